@@ -187,10 +187,10 @@ void taperedCurve(cairo_t* cr, Pt p0, Pt c1, Pt c2, Pt p3, double w0, double w1)
     cairo_close_path(cr);
 }
 
-void cloudAlong(cairo_t* cr, const Pt* pts, int n, double r, double step, double wobble, std::uint32_t seed)
+void cloudAlong(cairo_t* cr, const Pt* pts, int n, double r, double step, double wobble, std::uint32_t seed, bool closed)
 {
     Scatter s(seed);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < (closed ? n : n - 1); ++i) {
         const Pt a = pts[i], b = pts[(i + 1) % n];
         const double len = std::hypot(b.x - a.x, b.y - a.y);
         const int k = std::max(1, int(len / step));

@@ -58,8 +58,9 @@ namespace artgen::ink {
 // from w0 to w1, with a round end: tails, hair locks, scarf ends.
 void taperedCurve(cairo_t* cr, Pt p0, Pt c1, Pt c2, Pt p3, double w0, double w1);
 
-// A closed cloud: circles of radius r (varying by `wobble`) along the closed
-// polygon, for curly coats and fluffy ruffs. Appends sub-paths.
-void cloudAlong(cairo_t* cr, const Pt* pts, int n, double r, double step, double wobble, std::uint32_t seed);
+// A cloud: circles of radius r (varying by `wobble`) along the polygon
+// (closed or not), for curly coats and fluffy ruffs. Appends sub-paths.
+void cloudAlong(cairo_t* cr, const Pt* pts, int n, double r, double step, double wobble, std::uint32_t seed,
+                bool closed = true);
 
 } // namespace artgen::ink
