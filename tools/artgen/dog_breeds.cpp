@@ -353,7 +353,7 @@ Breed makeBreed(int dogId)
         b.earCol = hex(0xD08D55);
         b.ears = Ears::Rose;
         b.tail = Tail::Stub;
-        b.tongue = true;
+        b.tongue = false;
         b.earW = 0.9;
         break;
     case 19: // jack russell terrier

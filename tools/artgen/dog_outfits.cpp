@@ -921,12 +921,14 @@ void sweatband(cairo_t* cr, double R, double line)
 
 void topknot(cairo_t* cr, double R, double line, Rgb fur, bool dressed)
 {
-    // the shih tzu's tuft of hair tied up on top
+    // the shih tzu's tuft of hair tied up on top, with a ribbon
     cairo_new_path(cr);
-    smoothClosed(cr, {{-0.25 * R, -0.72 * R}, {-0.3 * R, -1.05 * R}, {-0.05 * R, -1.3 * R}, {0.25 * R, -1.12 * R}, {0.22 * R, -0.72 * R}}, 0.9);
-    inkFill(cr, fur, line, -1.3 * R, -0.7 * R, 0.2, 0.15);
+    smoothClosed(cr, {{-0.2 * R, -0.74 * R}, {-0.24 * R, -0.98 * R}, {-0.04 * R, -1.14 * R}, {0.2 * R, -1.0 * R}, {0.18 * R, -0.74 * R}}, 0.9);
+    inkFill(cr, fur, line, -1.14 * R, -0.72 * R, 0.2, 0.15);
     if (dressed)
-        hairBow(cr, {0.0, -0.96 * R}, 0.28 * R, pinkC, line, -0.15);
+        hairBow(cr, {-0.02 * R, -0.9 * R}, 0.28 * R, pinkC, line, -0.15);
+    else
+        bowTie(cr, {-0.02 * R, -0.86 * R}, 0.12 * R, red, line * 0.7, -0.15);
 }
 
 } // namespace

@@ -148,15 +148,16 @@ void paintTail(cairo_t* cr, const Geo& g, const Breed& b, int dogId)
     case Tail::Plume: {
         tip = r + Pt{-56, -14} * k;
         const Pt c1 = r + Pt{-20, 14} * k, c2 = r + Pt{-46, 12} * k;
-        taperedCurve(cr, r + Pt{10, 0}, c1, c2, tip, 0.34 * B, 0.16 * B);
-        // feathering: locks hanging from the underside of the tail
-        for (int i = 1; i <= 5; ++i) {
-            const double t = i / 6.0, u = 1 - t;
-            const Pt p = r * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + tip * (t * t * t);
-            const double w = (0.34 - 0.18 * t) * B;
-            taperedCurve(cr, p + Pt{4, 0}, p + Pt{0, w * 0.5}, p + Pt{-4, w * 0.7}, p + Pt{-10, w * 0.9}, w * 0.7, 2.5);
-        }
+        taperedCurve(cr, r + Pt{10, 0}, c1, c2, tip, 0.36 * B, 0.2 * B);
         inkFill(cr, col, line, y0, y1);
+        // a few strokes of fur along the brush
+        for (int i = 0; i < 3; ++i) {
+            const double t = 0.3 + 0.2 * i, u = 1 - t;
+            const Pt p = r * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + tip * (t * t * t);
+            cairo_new_path(cr);
+            smoothOpen(cr, {p + Pt{6, 2}, p + Pt{-2, 5}, p + Pt{-10, 4}});
+            inkLine(cr, 1.4, darker(col.r + col.g + col.b > 2.7 ? pal::sand : col, 0.35), 0.6);
+        }
         if (dogId == 5 || dogId == 8 || dogId == 3) { // a white tip
             cairo_new_path(cr);
             turnedEllipse(cr, tip.x + 3, tip.y + 1, 0.14 * B, 0.10 * B, 0.3);
@@ -192,10 +193,8 @@ void paintTail(cairo_t* cr, const Geo& g, const Breed& b, int dogId)
         tip = r + Pt{-24, -40} * k;
         taperedCurve(cr, r + Pt{8, 4}, r + Pt{-6, -12}, r + Pt{-18, -28}, tip, 0.14 * B, 0.09 * B);
         inkFill(cr, darker(col, 0.05), line, y0, y1);
-        const Pt ring[] = {tip + Pt{-11, 0}, tip + Pt{0, -11}, tip + Pt{11, 0}, tip + Pt{0, 11}};
         cairo_new_path(cr);
-        cairo_arc(cr, tip.x, tip.y, 0.26 * B, 0, 2 * M_PI);
-        cloudAlong(cr, ring, 4, 0.13 * B, 4, 0.4, 7);
+        cloudBall(cr, tip, 0.24 * B, 0.24 * B, 0.1 * B, 7);
         inkFill(cr, col, line, tip.y - 20, tip.y + 20);
         wagLines(cr, tip + Pt{-4, -2}, 20, M_PI * 1.0, M_PI * 1.35, line);
         break;
@@ -379,9 +378,6 @@ void bodyMarkings(cairo_t* cr, int dogId, const Geo& g, const Breed& b)
         cairo_new_path(cr);
         turnedEllipse(cr, g.hx + 0.05 * n, T + 0.3 * B, 0.32 * B, 0.34 * B, 0.3);
         softFill(cr, patch, T, T + 0.6 * B);
-        cairo_new_path(cr);
-        turnedEllipse(cr, g.hx + 0.55 * n, T + 0.12 * B, 0.12 * n, 0.16 * B, 0.2);
-        softFill(cr, nearBlack, T, T + 0.4 * B);
         break;
     }
     default:
@@ -395,35 +391,40 @@ void coatExtras(cairo_t* cr, int dogId, const Geo& g, const Breed& b)
 {
     const double T = g.topY, B = g.bodyH;
     if (b.coat == Coat::Silky) {
-        // long hair falling to the floor, paws peeking out under it
+        // long hair falling to the floor in a bell, paws peeking out under it
         const double n = g.fx - g.hx;
-        cairo_new_path(cr);
-        Pt pts[16];
+        Pt pts[24];
         int k = 0;
-        pts[k++] = {g.hx - 0.32 * B, T + 0.25 * B};
-        pts[k++] = {g.hx + 0.5 * n, T + 0.1 * B};
-        pts[k++] = {g.fx + 0.38 * B, T + 0.3 * B};
-        pts[k++] = {g.fx + 0.5 * B, -0.3 * g.legLen - 4};
-        for (int i = 0; i <= 8; ++i) {
-            const double x = g.fx + 0.5 * B - i * (n + 0.95 * B) / 8;
-            pts[k++] = {x, (i % 2) ? -2.0 : -7.0};
-        }
-        pts[k++] = {g.hx - 0.48 * B, -0.4 * g.legLen - 6};
-        smoothClosed(cr, pts, k, 0.7);
-        inkFill(cr, b.fur, g.line, T, 0, 0.1, 0.16);
-        for (int i = 0; i < 7; ++i) {
-            const double x = g.hx - 0.2 * B + i * (n + 0.6 * B) / 6;
-            cairo_new_path(cr);
-            smoothOpen(cr, {{x, T + 0.5 * B}, {x + 3, T + 0.9 * B}, {x - 1, -10}});
-            inkLine(cr, 1.3, darker(b.fur, 0.3), 0.5);
-        }
+        pts[k++] = {g.hx - 0.2 * B, T + 0.2 * B};
+        pts[k++] = {g.hx + 0.5 * n, T + 0.08 * B};
+        pts[k++] = {g.fx + 0.3 * B, T + 0.25 * B};
+        pts[k++] = {g.fx + 0.52 * B, T + 0.9 * B};
+        const double x0 = g.fx + 0.68 * B, x1 = g.hx - 0.62 * B;
+        for (int i = 0; i <= 12; ++i)
+            pts[k++] = {x0 + (x1 - x0) * i / 12, (i % 2) ? -3.0 : -9.0};
+        pts[k++] = {g.hx - 0.48 * B, T + 0.9 * B};
         cairo_new_path(cr);
-        turnedEllipse(cr, g.hx + 0.45 * n, T + 0.25 * B, 0.36 * n, 0.26 * B, 0.05);
+        smoothClosed(cr, pts, k, 0.75);
+        inkFill(cr, b.fur, g.line, T, 0, 0.1, 0.16);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        smoothClosed(cr, pts, k, 0.75);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        turnedEllipse(cr, g.hx + 0.45 * n, T + 0.2 * B, 0.42 * n, 0.3 * B, 0.05);
         softFill(cr, hex(0xDDAE6C), T, T + 0.5 * B);
-        for (const double x : {g.fx + 0.2 * g.legW, g.hx + 0.05 * g.legW}) {
+        for (int i = 0; i < 8; ++i) {
+            const double t = i / 7.0;
+            const double xt = g.hx + t * n, xb = x1 + (x0 - x1) * t;
             cairo_new_path(cr);
-            ellipse(cr, x, -0.35 * g.legW, 0.62 * g.legW, 0.35 * g.legW);
-            inkFill(cr, b.fur, g.line * 0.8, -0.7 * g.legW, 0);
+            smoothOpen(cr, {{xt, T + 0.45 * B}, {(xt + xb) / 2 + 3, T + 1.0 * B}, {xb, -12}});
+            inkLine(cr, 1.3, darker(b.fur, 0.3), 0.45);
+        }
+        cairo_restore(cr);
+        for (const double x : {g.fx + 0.3 * g.legW, g.hx + 0.1 * g.legW}) {
+            cairo_new_path(cr);
+            ellipse(cr, x, -0.3 * g.legW, 0.6 * g.legW, 0.32 * g.legW);
+            inkFill(cr, b.fur, g.line * 0.8, -0.6 * g.legW, 0);
         }
     }
     if (b.coat == Coat::Fluffy) {
@@ -465,8 +466,8 @@ Face faceFor(const Breed& b, double R)
     const double shift = -0.08 * b.muzzleLen * R;
     f.eyeNear = {-0.30 * R + shift, -0.12 * R};
     f.eyeFar = {0.34 * R + shift, -0.15 * R};
-    f.eyeRx = 0.19 * R * b.eyeScale;
-    f.eyeRy = 0.22 * R * b.eyeScale;
+    f.eyeRx = 0.215 * R * b.eyeScale;
+    f.eyeRy = 0.25 * R * b.eyeScale;
     return f;
 }
 
@@ -490,23 +491,24 @@ void earPath(cairo_t* cr, const Breed& b, double R, bool nearSide)
     switch (b.ears) {
     case Ears::Floppy:
         smoothClosed(cr,
-                     {{s * 0.30 * R, -0.84 * R},
-                      {s * 0.80 * R, -0.66 * R},
-                      {s * 1.04 * R * w, -0.12 * R},
-                      {s * 0.98 * R * w, (0.46 * l + 0.12) * R},
-                      {s * 0.66 * R, (0.66 * l + 0.08) * R},
-                      {s * 0.48 * R, 0.14 * R * l},
-                      {s * 0.38 * R, -0.45 * R}},
+                     {{s * 0.42 * R, -0.86 * R},
+                      {s * 0.90 * R, -0.66 * R},
+                      {s * 1.14 * R * w, -0.12 * R},
+                      {s * 1.08 * R * w, (0.46 * l + 0.12) * R},
+                      {s * 0.80 * R, (0.66 * l + 0.08) * R},
+                      {s * 0.64 * R, 0.14 * R * l},
+                      {s * 0.58 * R, -0.45 * R}},
                      0.95);
         break;
     case Ears::Fluffy: {
-        const Pt pts[] = {{s * 0.30 * R, -0.8 * R},
-                          {s * 0.92 * R * w, -0.5 * R},
-                          {s * 1.05 * R * w, (0.55 * l) * R},
-                          {s * 0.6 * R, (0.85 * l) * R},
-                          {s * 0.45 * R, 0.1 * R}};
+        const Pt pts[] = {{s * 0.42 * R, -0.82 * R},
+                          {s * 1.0 * R * w, -0.5 * R},
+                          {s * 1.14 * R * w, (0.55 * l) * R},
+                          {s * 0.74 * R, (0.85 * l) * R},
+                          {s * 0.6 * R, 0.1 * R}};
         smoothClosed(cr, pts, 5, 0.9);
-        cloudAlong(cr, pts, 5, 0.17 * R, 0.2 * R, 0.5, nearSide ? 3 : 4);
+        if (b.coat == Coat::Curly)
+            cloudAlong(cr, pts, 5, 0.17 * R, 0.2 * R, 0.5, nearSide ? 3 : 4);
         break;
     }
     case Ears::Prick:
@@ -564,10 +566,17 @@ void paintEar(cairo_t* cr, const Breed& b, double R, bool nearSide, double line)
             smoothClosed(cr, {base1, base2, lerp(base1, base2, 0.5) + Pt{s * 0.06 * R, 0.32 * R}}, 0.5);
             inkFill(cr, darker(b.earCol, 0.1), line * 0.8, tip.y, base2.y + 0.3 * R);
         }
+    } else if (b.ears == Ears::Fluffy && b.coat == Coat::Silky) {
+        for (int i = 0; i < 3; ++i) {
+            cairo_new_path(cr);
+            const double x = s * (0.55 + i * 0.15) * R;
+            smoothOpen(cr, {{x, -0.55 * R}, {x + s * 0.06 * R, 0.0}, {x - s * 0.02 * R, 0.6 * R * b.earLen}});
+            inkLine(cr, line * 0.5, darker(b.earCol, 0.4), 0.5);
+        }
     } else if (b.ears == Ears::Floppy && nearSide) {
         // a soft fold line down the ear
         cairo_new_path(cr);
-        smoothOpen(cr, {{-0.62 * R, -0.5 * R}, {-0.78 * R, 0.0}, {-0.74 * R, 0.35 * R * b.earLen}});
+        smoothOpen(cr, {{-0.76 * R, -0.5 * R}, {-0.9 * R, 0.0}, {-0.86 * R, 0.35 * R * b.earLen}});
         inkLine(cr, line * 0.6, darker(b.earCol, 0.45), 0.45);
     }
 }
@@ -830,6 +839,18 @@ void paintHead(cairo_t* cr, int dogId, const Geo& g, const Breed& b)
     cairo_move_to(cr, f.nx, f.ny + 0.1 * R);
     cairo_line_to(cr, mx, my - 0.04 * R);
     inkLine(cr, line * 0.8);
+
+    if (dogId == 18) {
+        // the bulldog's roll over the nose and two teeth of the underbite
+        cairo_new_path(cr);
+        smoothOpen(cr, {{f.nx - 0.34 * R, f.ny - 0.12 * R}, {f.nx, f.ny - 0.3 * R}, {f.nx + 0.32 * R, f.ny - 0.14 * R}});
+        inkLine(cr, line * 0.8, darker(b.fur, 0.45), 0.7);
+        for (const double dx : {-0.17, 0.13}) {
+            cairo_new_path(cr);
+            smoothClosed(cr, {{mx + dx * R - 0.05 * R, my + 0.03 * R}, {mx + dx * R, my - 0.09 * R}, {mx + dx * R + 0.05 * R, my + 0.03 * R}}, 0.3);
+            inkFill(cr, pal::white, line * 0.5, my - 0.1 * R, my + 0.03 * R, 0, 0.1);
+        }
+    }
 
     if (b.coat == Coat::Wiry) {
         // beard and bushy brows in the pale furnishings

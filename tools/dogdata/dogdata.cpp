@@ -183,9 +183,10 @@ private:
     cairo_font_face_t* ff_ = nullptr;
 };
 
-// Speech boxes. The owner speaks from the default box under the figure;
-// the dog's words sit in a box over the dog, left of the owner.
-constexpr int kOwnerBoxW = 400;
+// Speech boxes. The owner's box opens under the owner's figure and right of
+// the dog (the screen's default box would hide the dog's head); the dog's
+// words sit in a box over the dog, left of the owner.
+constexpr int kOwnerBoxX = 424, kOwnerBoxY = 412, kOwnerBoxW = 400;
 constexpr int kDogBoxX = 36, kDogBoxY = 64, kDogBoxW = 360;
 constexpr int kMaxLines = 4;
 
@@ -287,7 +288,8 @@ int write(const std::vector<Stage>& stages, const std::vector<Remark>& remarks, 
                 entry += "|WHO:2|X:" + std::to_string(kDogBoxX) + "|Y:" + std::to_string(kDogBoxY) + "|WIDTH:" +
                          std::to_string(kDogBoxW) + "|HEIGHT:" + std::to_string(boxHeight(m, r.text, kDogBoxW));
             else
-                entry += "|WHO:1|HEIGHT:" + std::to_string(boxHeight(m, r.text, kOwnerBoxW));
+                entry += "|WHO:1|X:" + std::to_string(kOwnerBoxX) + "|Y:" + std::to_string(kOwnerBoxY) + "|WIDTH:" +
+                         std::to_string(kOwnerBoxW) + "|HEIGHT:" + std::to_string(boxHeight(m, r.text, kOwnerBoxW));
             entries.push_back(entry);
         }
         const std::string n = std::to_string(d);
@@ -458,7 +460,7 @@ int check(const std::vector<Stage>& stages, Measure& m, const fs::path& content,
                 continue;
             }
             const int width = p.count("WIDTH") ? p["WIDTH"] : 400, height = p.count("HEIGHT") ? p["HEIGHT"] : 200;
-            const int bx = p.count("X") ? p["X"] : 312, by = p.count("Y") ? p["Y"] : 284;
+            const int bx = p.count("X") ? p["X"] : 312, by = p.count("Y") ? p["Y"] : 264;
             const int used = m.lines(lines[text - 1], width - 40);
             if (used == 0 || used > kMaxLines || 40 + used * m.lineHeight > height)
                 pr.add(who + "remark " + std::to_string(j) + " does not fit its box: \"" + lines[text - 1] + "\"");
