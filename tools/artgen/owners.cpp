@@ -62,7 +62,7 @@ constexpr double line = 3.0;
 
 // Figure-local units: x = 0 is the middle of the child, y = 0 the bottom of
 // the picture; the head's centre is at (headX, headY).
-constexpr double headX = 4, headY = -262, headR = 60;
+constexpr double headX = 4, headY = -266, headR = 68;
 
 void hairBack(cairo_t* cr, const Owner& o)
 {
@@ -445,9 +445,9 @@ void extraItem(cairo_t* cr, const Owner& o, Extra e)
         for (const double s : {-1.0, 1.0}) {
             cairo_new_path(cr);
             cairo_arc(cr, x - 0.05 * r + s * 0.36 * r, y + 0.02 * r, 0.25 * r, 0, 2 * M_PI);
-            setColor(cr, pal::white, 0.2);
+            setColor(cr, pal::white, 0.15);
             cairo_fill_preserve(cr);
-            inkBand(cr, c, 4, line * 0.6);
+            inkBand(cr, c, 3, line * 0.5);
         }
         cairo_new_path(cr);
         cairo_move_to(cr, x - 0.05 * r - 0.12 * r, y - 0.02 * r);
