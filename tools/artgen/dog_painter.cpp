@@ -501,11 +501,11 @@ void earPath(cairo_t* cr, const Breed& b, double R, bool nearSide)
                      0.95);
         break;
     case Ears::Fluffy: {
-        const Pt pts[] = {{s * 0.42 * R, -0.82 * R},
-                          {s * 1.0 * R * w, -0.5 * R},
-                          {s * 1.14 * R * w, (0.55 * l) * R},
-                          {s * 0.74 * R, (0.85 * l) * R},
-                          {s * 0.6 * R, 0.1 * R}};
+        const Pt pts[] = {{s * 0.6 * R, -0.8 * R},
+                          {s * 1.08 * R * w, -0.5 * R},
+                          {s * 1.2 * R * w, (0.55 * l) * R},
+                          {s * 0.86 * R, (0.85 * l) * R},
+                          {s * 0.72 * R, 0.1 * R}};
         smoothClosed(cr, pts, 5, 0.9);
         if (b.coat == Coat::Curly)
             cloudAlong(cr, pts, 5, 0.17 * R, 0.2 * R, 0.5, nearSide ? 3 : 4);
