@@ -526,13 +526,18 @@ void paintProfilePanel(Canvas& c)
     // yellow, green, grey and red names all read.
     plank(cr, 348 - ox, 176 - oy, 296, 298, 10, true);
     darkInset(cr, 356 - ox, 183 - oy, 280, 280, 8, chalk);
+    // Chalk ticks at the row boundaries, out at the edges: the names in the
+    // middle keep the plain dark ground their red and green need.
     for (int r = 1; r < 11; ++r) {
         const double y = 191 + 24 * r - oy;
-        cairo_move_to(cr, 370 - ox, y + 0.5);
-        cairo_line_to(cr, 610 - ox, y + 0.5);
+        for (double x : {364.0, 616.0}) {
+            cairo_move_to(cr, x - ox, y + 0.5);
+            cairo_line_to(cr, x + 8 - ox, y + 0.5);
+        }
     }
-    setColor(cr, pal::cream, 0.07);
-    cairo_set_line_width(cr, 1);
+    setColor(cr, pal::cream, 0.35);
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     // A chalk ledge with a stick of chalk.
     roundedRect(cr, 360 - ox, 470 - oy, 272, 8, 3);

@@ -238,7 +238,8 @@ void darkInset(cairo_t* cr, double x, double y, double w, double h, double r, Rg
     cairo_save(cr);
     roundedRect(cr, x, y, w, h, r);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(p, 0, darker(ground, 0.2));
+    // Shade under the top lip: deeper than the ground, never lighter.
+    addStop(p, 0, mix(ground, hex(0x0E0905), 0.5));
     addStop(p, 0.12, ground);
     addStop(p, 1, ground);
     cairo_set_source(cr, p);
@@ -470,7 +471,9 @@ struct Look {
 Look lookFor(const ButtonSpec& s, int state)
 {
     switch (state) {
-    case 1: return {lighter(s.face, 0.12), pal::white, 0.32, 0, true};
+    // Hover reads by its gold ring and brighter gloss; the face itself
+    // stays dark enough for the caption.
+    case 1: return {lighter(s.face, 0.04), pal::white, 0.42, 0, true};
     case 2: return {darker(s.face, 0.2), lighter(pal::cream, 0.2), 0.12, 2, false};
     case 3: return {greyed(lighter(s.face, 0.25), 0.85), hex(0xEDE8E0), 0.1, 0, false};
     default: return {s.face, pal::white, 0.28, 0, false};
@@ -529,7 +532,7 @@ void buttonCell(Canvas& c, const ButtonSpec& s, int state, double cw)
     // and a caption side by side, centred as one group.
     const double midY = y + h / 2;
     if (s.icon) {
-        const double size = s.label ? std::min(w * 0.7, h * 0.62) : std::min(w, h) * 0.8;
+        const double size = s.label ? std::min(w * 0.7, h * 0.62) : std::min(w, h) * 0.95;
         cairo_save(cr);
         cairo_translate(cr, x + w / 2 - size / 2, s.label ? y + h * 0.08 : y + h / 2 - size / 2);
         cairo_scale(cr, size / 64, size / 64);

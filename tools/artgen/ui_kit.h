@@ -11,8 +11,8 @@ namespace artgen::kit {
 // Button faces deep enough that a cream caption reads at 4.5:1 or better in
 // every look but the inactive one (WCAG leaves disabled controls out).
 namespace face {
-inline constexpr Rgb go = hex(0x3F7A2C);    // yes, OK, play
-inline constexpr Rgb stop = hex(0xB5482C);  // no, cancel, delete, leave
+inline constexpr Rgb go = hex(0x3A7228);    // yes, OK, play
+inline constexpr Rgb stop = hex(0xA8432A);  // no, cancel, delete, leave
 inline constexpr Rgb plain = hex(0x8B5A2B); // secondary: menu, back, options
 inline constexpr Rgb blue = hex(0x35699A);  // navigation: scroll, previous, next
 } // namespace face
