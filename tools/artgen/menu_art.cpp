@@ -42,19 +42,11 @@ void chipAt(cairo_t* cr, ChipKind kind, double cx, double cy, double size, doubl
     cairo_restore(cr);
 }
 
-void fillAll(Canvas& c, cairo_pattern_t* p)
+// The advertisement's ground: a vertical blend over the whole picture.
+void ground(Canvas& c, Rgb top, Rgb bottom)
 {
-    cairo_set_source(c.cr, p);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(p);
-}
-
-cairo_pattern_t* vertical(double h, Rgb top, Rgb bottom)
-{
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    addStop(p, 0, top);
-    addStop(p, 1, bottom);
-    return p;
+    cairo_rectangle(c.cr, 0, 0, c.width, c.height);
+    fillLinear(c.cr, 0, 0, 0, c.height, {{0, top}, {1, bottom}}, false);
 }
 
 // Small print on an advertisement: left-aligned at (x, baseline).
@@ -88,13 +80,7 @@ void bubbleDots(cairo_t* cr, double x, double y, double r)
 {
     cairo_new_path(cr);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r);
-    addStop(p, 0, pal::white, 0.95);
-    addStop(p, 0.6, lighter(pal::sky, 0.6), 0.35);
-    addStop(p, 1, pal::sky, 0.55);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillRadial(cr, x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r, {{0, pal::white, 0.95}, {0.6, lighter(pal::sky, 0.6), 0.35}, {1, pal::sky, 0.55}});
     setColor(cr, pal::white, 0.9);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -107,7 +93,7 @@ void bubbleDots(cairo_t* cr, double x, double y, double r)
 void adGroomer(Canvas& c)
 {
     cairo_t* cr = c.cr;
-    fillAll(c, vertical(c.height, hex(0xF7D9E3), hex(0xE7B9D2)));
+    ground(c, hex(0xF7D9E3), hex(0xE7B9D2));
     // Tiled wall of the parlour.
     for (int i = 0; i < 12; ++i) {
         cairo_move_to(cr, i * 26 + 0.5, 0);
@@ -164,7 +150,7 @@ void adGroomer(Canvas& c)
 void adBakery(Canvas& c)
 {
     cairo_t* cr = c.cr;
-    fillAll(c, vertical(c.height, hex(0xFBE3B8), hex(0xF2C48A)));
+    ground(c, hex(0xFBE3B8), hex(0xF2C48A));
     // Striped awning with a scalloped edge.
     for (int i = 0; i < 10; ++i) {
         cairo_rectangle(cr, i * 30, 0, 15, 30);
@@ -179,11 +165,7 @@ void adBakery(Canvas& c)
     setColor(cr, hex(0xC8453A));
     cairo_fill(cr);
     cairo_rectangle(cr, 0, 0, c.width, 30);
-    cairo_pattern_t* shade = vertical(30, pal::white, pal::cocoa);
-    cairo_set_source(cr, shade);
-    cairo_paint_with_alpha(cr, 0.12);
-    cairo_pattern_destroy(shade);
-    cairo_new_path(cr);
+    fillLinear(cr, 0, 0, 0, 30, {{0, pal::white, 0.12}, {1, pal::cocoa, 0.12}}, false);
     // A wooden tray of biscuits, steam curling up.
     roundedRect(cr, 128, 128, 132, 22, 6);
     paintShape(cr, ShapeStyle{pal::wood, 2, 0.3}, 128, 128, 260, 150);
@@ -216,7 +198,7 @@ void adBakery(Canvas& c)
 void adWalker(Canvas& c)
 {
     cairo_t* cr = c.cr;
-    fillAll(c, vertical(c.height, hex(0xBFE6F2), hex(0xE8F5F8)));
+    ground(c, hex(0xBFE6F2), hex(0xE8F5F8));
     // Sun, hills and a path winding off.
     cairo_new_path(cr);
     cairo_arc(cr, 232, 30, 18, 0, 2 * M_PI);
@@ -257,12 +239,7 @@ void adWalker(Canvas& c)
     cairo_new_path(cr);
     cairo_move_to(cr, 104, 52);
     cairo_curve_to(cr, 130, 70, 120, 110, 98, 128);
-    setColor(cr, pal::cocoa);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, hex(0xD9534F));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    edgedStroke(cr, hex(0xD9534F), 2.5, 1.25);
     outlinedCaption(cr, c.env, demi, "Wagabond", 23, 190, 60, pal::white, 3.5);
     outlinedCaption(cr, c.env, demi, "Walks", 23, 190, 88, pal::white, 3.5);
     sloganBand(c, "The extra mile, twice a day!", 160, hex(0x2F5D3A));
@@ -272,7 +249,7 @@ void adWalker(Canvas& c)
 void adVet(Canvas& c)
 {
     cairo_t* cr = c.cr;
-    fillAll(c, vertical(c.height, hex(0xE9F6F1), hex(0xCDEBE2)));
+    ground(c, hex(0xE9F6F1), hex(0xCDEBE2));
     // A big green cross in a white disc.
     cairo_new_path(cr);
     cairo_arc(cr, 204, 62, 42, 0, 2 * M_PI);
@@ -306,7 +283,7 @@ void adVet(Canvas& c)
 void adToys(Canvas& c)
 {
     cairo_t* cr = c.cr;
-    fillAll(c, vertical(c.height, hex(0xFFF0A8), hex(0xF9D46E)));
+    ground(c, hex(0xFFF0A8), hex(0xF9D46E));
     // Confetti.
     const Rgb confetti[4] = {pal::sky, hex(0xE06A9A), pal::leaf, pal::sunset};
     for (int i = 0; i < 28; ++i) {
@@ -338,13 +315,7 @@ void adToys(Canvas& c)
     cairo_new_path(cr);
     cairo_move_to(cr, 120, 130);
     cairo_curve_to(cr, 140, 100, 170, 140, 190, 110);
-    setColor(cr, pal::cocoa);
-    cairo_set_line_width(cr, 12);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    setColor(cr, hex(0x6FB1D6));
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    edgedStroke(cr, hex(0x6FB1D6), 8, 2);
     for (auto [x, y] : {std::pair{120.0, 130.0}, {190.0, 110.0}}) {
         cairo_new_path(cr);
         cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
@@ -404,12 +375,7 @@ void paintTvFrame(Canvas& c)
     cairo_stroke(cr);
     // The bezel round the screen.
     roundedRect(cr, wx - 12, wy - 12, ww + 24, wh + 24, 26);
-    cairo_pattern_t* bez = cairo_pattern_create_linear(0, wy - 12, 0, wy + wh + 12);
-    addStop(bez, 0, hex(0x5A4A3E));
-    addStop(bez, 1, hex(0x2E241C));
-    cairo_set_source(cr, bez);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(bez);
+    fillLinear(cr, 0, wy - 12, 0, wy + wh + 12, {{0, hex(0x5A4A3E)}, {1, hex(0x2E241C)}});
     setColor(cr, pal::cocoa);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -430,13 +396,7 @@ void paintTvFrame(Canvas& c)
     cairo_save(cr);
     roundedRect(cr, wx, wy, ww, wh, 16);
     cairo_clip_preserve(cr);
-    cairo_pattern_t* edge = cairo_pattern_create_radial(wx + ww / 2, wy + wh / 2, wh * 0.45, wx + ww / 2,
-                                                        wy + wh / 2, ww * 0.62);
-    addStop(edge, 0, pal::cocoa, 0);
-    addStop(edge, 1, pal::cocoa, 0.28);
-    cairo_set_source(cr, edge);
-    cairo_fill(cr);
-    cairo_pattern_destroy(edge);
+    fillRadial(cr, wx + ww / 2, wy + wh / 2, wh * 0.45, wx + ww / 2, wy + wh / 2, ww * 0.62, {{0, pal::cocoa, 0}, {1, pal::cocoa, 0.28}}, false);
     cairo_move_to(cr, wx, wy + 40);
     cairo_curve_to(cr, wx + 60, wy + 8, wx + 150, wy, wx + 210, wy);
     cairo_line_to(cr, wx + 150, wy);
@@ -474,13 +434,8 @@ void paintTvFrame(Canvas& c)
     cairo_new_path(cr);
     cairo_arc(cr, 310, 17, 5, 0, 2 * M_PI);
     paintShape(cr, ShapeStyle{hex(0xF25C4C), 1.5, 0.7}, 305, 12, 315, 22);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(310, 17, 3, 310, 17, 14);
-    addStop(glow, 0, hex(0xFF8A70), 0.5);
-    addStop(glow, 1, hex(0xFF8A70), 0);
-    cairo_set_source(cr, glow);
     cairo_arc(cr, 310, 17, 14, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
+    fillRadial(cr, 310, 17, 3, 310, 17, 14, {{0, hex(0xFF8A70), 0.5}, {1, hex(0xFF8A70), 0}}, false);
     for (double x : {20.0, c.width - 20.0})
         for (double y : {20.0, c.height - 20.0})
             brassNail(cr, x, y, 3.5);
@@ -546,12 +501,7 @@ void paintProfilePanel(Canvas& c)
     paintShape(cr, ShapeStyle{pal::white, 1.2, 0.3}, 560 - ox, 464 - oy, 590 - ox, 471 - oy);
     // The scroll groove between the arrows.
     roundedRect(cr, 662 - ox, 240 - oy, 12, 166, 6);
-    cairo_pattern_t* g = cairo_pattern_create_linear(662 - ox, 0, 674 - ox, 0);
-    addStop(g, 0, darker(pal::sand, 0.35));
-    addStop(g, 1, lighter(pal::sand, 0.2));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 662 - ox, 0, 674 - ox, 0, {{0, darker(pal::sand, 0.35)}, {1, lighter(pal::sand, 0.2)}});
     setColor(cr, pal::grain, 0.7);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -733,13 +683,7 @@ void iconNap(cairo_t* cr)
     cairo_new_path(cr);
     cairo_move_to(cr, 54, 40);
     cairo_curve_to(cr, 58, 52, 40, 52, 30, 48);
-    setColor(cr, pal::cocoa);
-    cairo_set_line_width(cr, 6.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    setColor(cr, fur);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    edgedStroke(cr, fur, 3, 1.75);
     // Head resting low at the front, muzzle to the left.
     cairo_new_path(cr);
     cairo_arc(cr, 21, 38, 10, 0, 2 * M_PI);

@@ -149,13 +149,7 @@ void pushPin(Canvas& c, double hx, double hy, double px, double py, Rgb colour)
     // The needle: a short silver stroke from under the head to the point.
     cairo_move_to(cr, hx + (px - hx) * 0.35, hy + (py - hy) * 0.35);
     cairo_line_to(cr, px, py);
-    setColor(cr, pal::cocoa);
-    cairo_set_line_width(cr, 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    setColor(cr, hex(0xC9D3DA));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    edgedStroke(cr, hex(0xC9D3DA), 2, 1);
     // Collar and dome.
     cairo_new_path(cr);
     ellipse(cr, hx + (px - hx) * 0.2, hy + (py - hy) * 0.2 + 2, 7, 5);
@@ -206,12 +200,8 @@ void paintShowPanel(Canvas& c)
     cairo_save(cr);
     roundedRect(cr, 40, 40, w - 80, h - 92, 14);
     cairo_clip(cr);
-    cairo_pattern_t* wall = cairo_pattern_create_linear(0, 40, 0, 460);
-    addStop(wall, 0, hex(0x9FD0DF));
-    addStop(wall, 1, hex(0xE9F4F2));
-    cairo_set_source(cr, wall);
-    cairo_paint(cr);
-    cairo_pattern_destroy(wall);
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillLinear(cr, 0, 40, 0, 460, {{0, hex(0x9FD0DF)}, {1, hex(0xE9F4F2)}}, false);
     for (int i = 0; i < 14; ++i) {
         cairo_rectangle(cr, 40 + i * 40, 40, 20, 420);
         setColor(cr, pal::white, 0.12);
@@ -255,12 +245,7 @@ void paintShowPanel(Canvas& c)
     cairo_line_to(cr, 520, 440);
     cairo_line_to(cr, 120, 440);
     cairo_close_path(cr);
-    cairo_pattern_t* beam = cairo_pattern_create_linear(0, 40, 0, 440);
-    addStop(beam, 0, pal::white, 0.35);
-    addStop(beam, 1, pal::white, 0.08);
-    cairo_set_source(cr, beam);
-    cairo_fill(cr);
-    cairo_pattern_destroy(beam);
+    fillLinear(cr, 0, 40, 0, 440, {{0, pal::white, 0.35}, {1, pal::white, 0.08}}, false);
     cairo_restore(cr);
 
     // The podium: a drum with a red carpet top.
@@ -278,12 +263,7 @@ void paintShowPanel(Canvas& c)
     cairo_stroke(cr);
     cairo_new_path(cr);
     ellipse(cr, 320, 412, 180, 30);
-    cairo_pattern_t* top = cairo_pattern_create_radial(300, 404, 10, 320, 412, 180);
-    addStop(top, 0, lighter(hex(0xC8453A), 0.25));
-    addStop(top, 1, darker(hex(0xC8453A), 0.15));
-    cairo_set_source(cr, top);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(top);
+    fillRadial(cr, 300, 404, 10, 320, 412, 180, {{0, lighter(hex(0xC8453A), 0.25)}, {1, darker(hex(0xC8453A), 0.15)}});
     setColor(cr, pal::cocoa);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -298,13 +278,7 @@ void paintShowPanel(Canvas& c)
     roundedRect(cr, 12, 10, w - 24, h - 24, 26);
     roundedRect(cr, 40, 40, w - 80, h - 92, 14);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_pattern_t* gilt = cairo_pattern_create_linear(0, 0, w, h);
-    addStop(gilt, 0, lighter(pal::gold, 0.35));
-    addStop(gilt, 0.45, hex(0xD9B44A));
-    addStop(gilt, 1, hex(0x9C7424));
-    cairo_set_source(cr, gilt);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(gilt);
+    fillLinear(cr, 0, 0, w, h, {{0, lighter(pal::gold, 0.35)}, {0.45, hex(0xD9B44A)}, {1, hex(0x9C7424)}});
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     setColor(cr, pal::cocoa);
     cairo_set_line_width(cr, 3);

@@ -11,6 +11,47 @@ Rgb greyed(Rgb c, double t)
     return mix(c, Rgb{l, l, l}, t);
 }
 
+namespace {
+
+void fillWith(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops, bool keep)
+{
+    for (const Stop& st : stops)
+        addStop(p, st.at, st.colour, st.alpha);
+    cairo_set_source(cr, p);
+    if (keep)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+} // namespace
+
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops, bool keep)
+{
+    fillWith(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops, keep);
+}
+
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                std::initializer_list<Stop> stops, bool keep)
+{
+    fillWith(cr, cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1), stops, keep);
+}
+
+void edgedStroke(cairo_t* cr, Rgb colour, double width, double edge)
+{
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, pal::cocoa);
+    cairo_set_line_width(cr, width + 2 * edge);
+    cairo_stroke_preserve(cr);
+    setColor(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r)
 {
     roundedRect(cr, x, y, w, h, r);
@@ -161,39 +202,19 @@ void grainLines(cairo_t* cr, double x, double y, double w, double h, bool horizo
 
 void woodFrame(cairo_t* cr, double x, double y, double w, double h, double r, double rim)
 {
-    cairo_save(cr);
-    roundedRect(cr, x, y, w, h, r);
-    fillWood(cr, x, y, x + w, y + h, 0.22, 0.28);
-    cairo_save(cr);
-    cairo_clip(cr);
-    grainLines(cr, x, y, w, h, true, 9, 0.26);
-    cairo_restore(cr);
-    setColor(cr, pal::cocoa);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
-    // A light bevel on the outer edge and a dark one where the paper sits.
-    roundedRect(cr, x + 3, y + 3, w - 6, h - 6, std::max(1.0, r - 3));
-    setColor(cr, pal::white, 0.2);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    plank(cr, x, y, w, h, r, true);
+    // A dark bevel where the paper sits.
     roundedRect(cr, x + rim - 2, y + rim - 2, w - 2 * rim + 4, h - 2 * rim + 4, std::max(1.0, r - rim + 2));
     setColor(cr, pal::cocoa, 0.55);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    cairo_restore(cr);
 }
 
 void paperSheet(cairo_t* cr, double x, double y, double w, double h, double r)
 {
     cairo_save(cr);
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.3, y + h);
-    addStop(p, 0, lighter(pal::cream, 0.45));
-    addStop(p, 0.6, pal::cream);
-    addStop(p, 1, mix(pal::cream, pal::sand, 0.45));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, x, y, x + w * 0.3, y + h, {{0, lighter(pal::cream, 0.45)}, {0.6, pal::cream}, {1, mix(pal::cream, pal::sand, 0.45)}});
     setColor(cr, pal::grain, 0.85);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -237,14 +258,8 @@ void darkInset(cairo_t* cr, double x, double y, double w, double h, double r, Rg
 {
     cairo_save(cr);
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
     // Shade under the top lip: deeper than the ground, never lighter.
-    addStop(p, 0, mix(ground, hex(0x0E0905), 0.5));
-    addStop(p, 0.12, ground);
-    addStop(p, 1, ground);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, 0, y, 0, y + h, {{0, mix(ground, hex(0x0E0905), 0.5)}, {0.12, ground}, {1, ground}});
     setColor(cr, pal::cocoa);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -266,13 +281,7 @@ void paperWell(cairo_t* cr, double x, double y, double w, double h, double r)
 {
     cairo_save(cr);
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(p, 0, darker(pal::sand, 0.22));
-    addStop(p, 0.35, darker(pal::sand, 0.08));
-    addStop(p, 1, pal::sand);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, 0, y, 0, y + h, {{0, darker(pal::sand, 0.22)}, {0.35, darker(pal::sand, 0.08)}, {1, pal::sand}});
     setColor(cr, pal::grain, 0.45);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -307,17 +316,26 @@ void brassNail(cairo_t* cr, double cx, double cy, double r)
 
 void star(cairo_t* cr, double cx, double cy, double r, Rgb colour)
 {
+    // Five points with softened tips: the polygon is inset and stroked with
+    // round joins in its own colour before the outline goes round it.
+    const double inset = r * 0.12;
     cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rr = i % 2 ? r * 0.45 : r;
-        if (i == 0)
-            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-        else
-            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    for (int k = 0; k < 10; ++k) {
+        const double angle = (k * 36.0 - 90.0) * M_PI / 180.0;
+        const double radius = (k % 2 == 0) ? r - inset : (r - inset) * 0.47;
+        cairo_line_to(cr, cx + radius * std::cos(angle), cy + radius * std::sin(angle));
     }
     cairo_close_path(cr);
-    paintShape(cr, ShapeStyle{colour, std::max(1.0, r / 9), 0.5}, cx - r, cy - r, cx + r, cy + r);
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, pal::cocoa);
+    cairo_set_line_width(cr, 2 * inset + std::max(2.0, r / 5));
+    cairo_stroke_preserve(cr);
+    setColor(cr, colour);
+    cairo_set_line_width(cr, 2 * inset);
+    cairo_stroke_preserve(cr);
+    fillRadial(cr, cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r, {{0, lighter(colour, 0.55)}, {1, colour}}, false);
+    cairo_restore(cr);
 }
 
 void glyphPath(cairo_t* cr, Glyph g, double cx, double cy, double s)
@@ -413,26 +431,12 @@ void fabricSash(Canvas& c, double x, double w, double tailY, Rgb cloth)
         cairo_close_path(k);
     };
     // Shadow falling on whatever lies left of the sash.
-    cairo_pattern_t* sh = cairo_pattern_create_linear(x - 12, 0, x + 2, 0);
-    addStop(sh, 0, pal::cocoa, 0);
-    addStop(sh, 1, pal::cocoa, 0.45);
-    cairo_set_source(cr, sh);
     cairo_rectangle(cr, x - 12, 0, 14, h - 20);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sh);
+    fillLinear(cr, x - 12, 0, x + 2, 0, {{0, pal::cocoa, 0}, {1, pal::cocoa, 0.45}}, false);
 
     outline(cr, 0);
     // Soft folds: light and shade bands running down the cloth.
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
-    addStop(p, 0.0, darker(cloth, 0.25));
-    addStop(p, 0.18, lighter(cloth, 0.12));
-    addStop(p, 0.45, cloth);
-    addStop(p, 0.62, darker(cloth, 0.08));
-    addStop(p, 0.85, lighter(cloth, 0.08));
-    addStop(p, 1.0, darker(cloth, 0.2));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, x, 0, x + w, 0, {{0.0, darker(cloth, 0.25)}, {0.18, lighter(cloth, 0.12)}, {0.45, cloth}, {0.62, darker(cloth, 0.08)}, {0.85, lighter(cloth, 0.08)}, {1.0, darker(cloth, 0.2)}});
     setColor(cr, pal::cocoa);
     cairo_set_line_width(cr, 3);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -498,13 +502,7 @@ void buttonCell(Canvas& c, const ButtonSpec& s, int state, double cw)
     cairo_stroke(cr);
 
     roundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(g, 0, lighter(look.face, 0.22));
-    addStop(g, 0.5, look.face);
-    addStop(g, 1, darker(look.face, 0.14));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinear(cr, 0, y, 0, y + h, {{0, lighter(look.face, 0.22)}, {0.5, look.face}, {1, darker(look.face, 0.14)}});
     setColor(cr, pal::cocoa);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
@@ -513,12 +511,7 @@ void buttonCell(Canvas& c, const ButtonSpec& s, int state, double cw)
     // stays the face colour.
     cairo_save(cr);
     roundedRect(cr, x + 3, y + 2.5, w - 6, h * 0.42, std::max(1.0, r - 3));
-    cairo_pattern_t* gl = cairo_pattern_create_linear(0, y + 2.5, 0, y + 2.5 + h * 0.42);
-    addStop(gl, 0, pal::white, look.gloss);
-    addStop(gl, 1, pal::white, 0);
-    cairo_set_source(cr, gl);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gl);
+    fillLinear(cr, 0, y + 2.5, 0, y + 2.5 + h * 0.42, {{0, pal::white, look.gloss}, {1, pal::white, 0}}, false);
     cairo_restore(cr);
 
     if (look.ring) {

@@ -6,6 +6,8 @@
 
 #include "Paint.h"
 
+#include <initializer_list>
+
 namespace artgen::kit {
 
 // Button faces deep enough that a cream caption reads at 4.5:1 or better in
@@ -86,5 +88,18 @@ void fabricSash(Canvas& c, double x, double w, double tailY, Rgb cloth);
 
 // Grey of the same lightness, mixed in by `t`.
 Rgb greyed(Rgb c, double t = 0.8);
+
+// Gradient fills of the current path (kept for a stroke unless `keep` is
+// false), and a coloured line with a cocoa edge along it.
+struct Stop {
+    double at;
+    Rgb colour;
+    double alpha = 1.0;
+};
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops,
+                bool keep = true);
+void fillRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                std::initializer_list<Stop> stops, bool keep = true);
+void edgedStroke(cairo_t* cr, Rgb colour, double width, double edge = 2);
 
 } // namespace artgen::kit
