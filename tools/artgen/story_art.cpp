@@ -234,6 +234,9 @@ void tipBox(Canvas& c, int kind)
         cairo_fill(cr);
         bulbBadge(cr, 28, 27);
     }
+    // Paw prints in the OK strip's corners, well away from the texts.
+    pawPrint(cr, 44, h - 40, 1.4, -0.35, pal::gold, 0.16);
+    pawPrint(cr, w - 44, h - 40, 1.4, 0.35, pal::gold, 0.16);
     for (double x : {w - 24, 24.0})
         brassNail(cr, x, h - 24, 3);
     brassNail(cr, w - 24, 22, 3);
