@@ -472,7 +472,7 @@ struct Look {
     bool ring;    // the hover's gold ring
 };
 
-Look lookFor(const ButtonSpec& s, int state)
+Look lookFor(const ButtonDesign& s, int state)
 {
     switch (state) {
     // Hover reads by its gold ring and brighter gloss; the face itself
@@ -484,7 +484,7 @@ Look lookFor(const ButtonSpec& s, int state)
     }
 }
 
-void buttonCell(Canvas& c, const ButtonSpec& s, int state, double cw)
+void buttonCell(Canvas& c, const ButtonDesign& s, int state, double cw)
 {
     cairo_t* cr = c.cr;
     const double ch = c.height, m = 2.5, thick = std::clamp(ch * 0.07, 2.0, 4.0);
@@ -567,7 +567,7 @@ void buttonCell(Canvas& c, const ButtonSpec& s, int state, double cw)
 
 } // namespace
 
-void buttonStrip(Canvas& c, const ButtonSpec& spec)
+void buttonStrip(Canvas& c, const ButtonDesign& design)
 {
     const double cw = c.width / 4.0;
     for (int state = 0; state < 4; ++state) {
@@ -575,7 +575,7 @@ void buttonStrip(Canvas& c, const ButtonSpec& spec)
         cairo_rectangle(c.cr, state * cw, 0, cw, c.height);
         cairo_clip(c.cr);
         cairo_translate(c.cr, state * cw, 0);
-        buttonCell(c, spec, state, cw);
+        buttonCell(c, design, state, cw);
         cairo_restore(c.cr);
     }
 }

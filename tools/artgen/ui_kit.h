@@ -29,7 +29,7 @@ enum class Glyph { None, Check, Cross, Up, Down, Left, Right, Plus, Minus };
 // An icon drawn into the square (0,0)-(64,64); the strip scales it.
 using Icon = void (*)(cairo_t* cr);
 
-struct ButtonSpec {
+struct ButtonDesign {
     Rgb face;
     const char* label = nullptr; // cream caption with a cocoa outline
     Glyph glyph = Glyph::None;   // drawn left of the label, or alone
@@ -41,7 +41,7 @@ struct ButtonSpec {
 
 // Four cells side by side, the order every stepped button reads: normal,
 // hover (lighter, gold ring), pressed (sunk 2 px), inactive (greyed).
-void buttonStrip(Canvas& c, const ButtonSpec& spec);
+void buttonStrip(Canvas& c, const ButtonDesign& design);
 
 // Text with a cocoa outline and a soft shadow, centred on (cx, cy).
 void outlinedCaption(cairo_t* cr, const ArtEnv& env, const char* font, const char* text, double size, double cx,
