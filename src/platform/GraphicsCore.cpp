@@ -746,12 +746,36 @@ static bool texelAligned(float a, float b, float c, float d, float w, float h, f
          std::fabs(std::fabs(sw) - std::fabs(w)) < 1e-3f && std::fabs(std::fabs(sh) - std::fabs(h)) < 1e-3f;
 }
 
-static bool allOpaque(const Pixmap& pm) {
-  const uint8_t* p = pm.rgba.data();
-  const size_t n = pm.rgba.size();
-  for (size_t i = 3; i < n; i += 4)
-    if (p[i] != 255) return false;
-  return n > 0;
+// Whether every texel is opaque, and the box of the texels that show in
+// each cell of the sheet.
+static void analyse(Image* img) {
+  const Pixmap& pm = img->pixmap();
+  const int cols = img->cellColumns(), rows = img->cellRows();
+  const int cw = std::max(1, img->width()), ch = std::max(1, img->height());
+  std::vector<Image::Box> boxes(size_t(cols) * rows);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) boxes[size_t(r) * cols + c] = {(c + 1) * cw, (r + 1) * ch, c * cw, r * ch};
+  bool opaque = !pm.empty();
+  for (int y = 0; y < std::min(pm.height, rows * ch); ++y) {
+    const uint8_t* p = pm.at(0, y);
+    const int r = y / ch;
+    for (int x = 0; x < std::min(pm.width, cols * cw); ++x) {
+      const uint8_t a = p[x * 4 + 3];
+      if (a != 255) opaque = false;
+      if (a == 0) continue;
+      Image::Box& b = boxes[size_t(r) * cols + x / cw];
+      b.x0 = std::min(b.x0, x);
+      b.y0 = std::min(b.y0, y);
+      b.x1 = std::max(b.x1, x + 1);
+      b.y1 = std::max(b.y1, y + 1);
+    }
+  }
+  // Texels outside the cells (a sheet not a whole number of cells) count.
+  if (pm.width > cols * cw || pm.height > rows * ch) {
+    for (size_t i = 3; i < pm.rgba.size() && opaque; i += 4) opaque = pm.rgba[i] == 255;
+  }
+  img->setOpaque(opaque);
+  img->setVisibleBoxes(std::move(boxes));
 }
 
 GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
@@ -765,7 +789,7 @@ GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
       if (handle) noteTextureChanged(handle);
     }
     img->setTexture(handle ? makeId(generation_, handle | (onAtlas ? kAtlasBit : 0)) : 0);
-    img->setOpaque(allOpaque(img->pixmap()));
+    analyse(img);
     ++stats_.uploads;
   } else if (img->dirty()) {
     if (onAtlas) {
@@ -787,7 +811,7 @@ GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
       noteTextureChanged(handle);
       img->setTexture(id);
     }
-    img->setOpaque(allOpaque(img->pixmap()));
+    analyse(img);
     ++stats_.uploads;
   }
   TexturePlace place;
@@ -823,6 +847,40 @@ void GraphicsCore::pushQuad(const Affine& t, float lx0, float ly0, float lx1, fl
   if (alphaByte == 0 && (blend_ == Blend::Alpha || blend_ == Blend::Additive)) return;
   const TexturePlace place = textureFor(img);
   const uint32_t tex = place.handle;
+  // Only the part of the image that shows is drawn: a frame piece or a
+  // glow is mostly clear texels, which a blend leaves as they were but a
+  // software rasteriser still pays for. One clear texel is kept around the
+  // box, so filtering at its edge fades out as before.
+  if ((blend_ == Blend::Alpha || blend_ == Blend::Additive || blend_ == Blend::Mask) &&
+      !(img->flags() & kMipmappedImage) && s1 != s0 && t1 != t0) {
+    const int cw = std::max(1, img->width()), ch = std::max(1, img->height());
+    const int sx = int(std::floor(std::min(s0, s1))), sy = int(std::floor(std::min(t0, t1)));
+    const int ex = int(std::ceil(std::max(s0, s1))) - 1, ey = int(std::ceil(std::max(t0, t1))) - 1;
+    // A source reaching over into another cell keeps its whole quad.
+    const bool oneCell = sx >= 0 && sy >= 0 && sx / cw == ex / cw && sy / ch == ey / ch;
+    const Image::Box* box = oneCell ? img->visibleBox(sx, sy) : nullptr;
+    if (box) {
+      if (box->x1 <= box->x0 || box->y1 <= box->y0) return;   // nothing shows
+      auto trim = [](float& l0, float& l1, float& a, float& b, float lo, float hi) {
+        // Source range [a, b] (either way round) drawn over [l0, l1].
+        const float smin = std::min(a, b), smax = std::max(a, b);
+        const float nmin = std::max(smin, lo), nmax = std::min(smax, hi);
+        if (nmin >= nmax) return false;
+        if (nmin == smin && nmax == smax) return true;
+        const float k = (l1 - l0) / (b - a);
+        const float na = a < b ? nmin : nmax, nb = a < b ? nmax : nmin;
+        const float n0 = l0 + (na - a) * k, n1 = l0 + (nb - a) * k;
+        l0 = n0;
+        l1 = n1;
+        a = na;
+        b = nb;
+        return true;
+      };
+      if (!trim(lx0, lx1, s0, s1, float(box->x0 - 1), float(box->x1 + 1)) ||
+          !trim(ly0, ly1, t0, t1, float(box->y0 - 1), float(box->y1 + 1)))
+        return;
+    }
+  }
   // A large opaque image at full alpha looks the same unblended, and
   // blending a full-screen background is a large share of a software
   // rasteriser's frame. Small ones are left alone: splitting a running batch
