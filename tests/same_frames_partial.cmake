@@ -1,13 +1,17 @@
-# Plays a level with the bot in a real window twice, drawing each frame
-# whole (WOOFMERE_FULL_REDRAW=1) and then only its changed tiles, and checks
-# that every screenshot along the way is the same byte for byte.
-foreach(run whole partial)
+# Plays a level with the bot in a real window, drawing each frame whole
+# (WOOFMERE_FULL_REDRAW=1), then only its changed tiles kept in the back
+# buffer and copied to the window in parts, then only its changed tiles kept
+# in a framebuffer of our own (WOOFMERE_NO_PARTIAL_COPY=1), and checks that
+# every screenshot along the way is the same byte for byte.
+foreach(run whole partial framebuffer)
   file(REMOVE_RECURSE ${OUT}/${run})
   file(MAKE_DIRECTORY ${OUT}/${run})
+  set(full 0)
+  set(nocopy 0)
   if(run STREQUAL "whole")
     set(full 1)
-  else()
-    set(full 0)
+  elseif(run STREQUAL "framebuffer")
+    set(nocopy 1)
   endif()
   # Pictures along the level: the opening show, play with chips falling and
   # effects flying, and what comes after. The game runs in its own folder,
@@ -18,7 +22,7 @@ foreach(run whole partial)
   endforeach()
   file(WRITE ${OUT}/${run}/script.txt "${script}")
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env WOOFMERE_FULL_REDRAW=${full}
+    COMMAND ${CMAKE_COMMAND} -E env WOOFMERE_FULL_REDRAW=${full} WOOFMERE_NO_PARTIAL_COPY=${nocopy}
             ${GAME} --windowed --fixed-delta --seed 11 --level 1 --bot --frames 605 --script ${OUT}/${run}/script.txt
             --user-dir ${OUT}/${run}/user
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 240)
@@ -33,8 +37,10 @@ if(count LESS 7)
 endif()
 foreach(shot ${shots})
   file(SHA256 ${OUT}/whole/${shot} hw)
-  file(SHA256 ${OUT}/partial/${shot} hp)
-  if(NOT hw STREQUAL hp)
-    message(FATAL_ERROR "${shot} differs between a whole and a partial redraw")
-  endif()
+  foreach(run partial framebuffer)
+    file(SHA256 ${OUT}/${run}/${shot} hp)
+    if(NOT hw STREQUAL hp)
+      message(FATAL_ERROR "${shot} differs between a whole redraw and the ${run} run")
+    endif()
+  endforeach()
 endforeach()

@@ -3,13 +3,19 @@
 // working everywhere, Mesa's software rasteriser included; each batch is one
 // glDrawArrays.
 //
-// The picture is drawn into a canvas of our own (a framebuffer object with a
-// texture) that keeps its pixels from frame to frame, so only the tiles that
-// changed are drawn again; each flip then puts the canvas on the window in
-// one pass, scaled when the window's size differs, with bars around it. A
-// window's back buffer is not promised to survive a swap, so nothing is
-// kept there. Without framebuffer objects the picture goes straight to the
-// back buffer and every frame is drawn whole.
+// The picture is kept from frame to frame, so only the tiles that changed
+// are drawn again. A window's back buffer is not promised to survive a
+// swap, so it is kept in one of two ways:
+// - Where the driver can copy part of the back buffer to the window
+//   (GLX_MESA_copy_sub_buffer, as Mesa's software GL has), the picture is
+//   drawn in the back buffer, which is then never swapped: each flip copies
+//   just the changed areas to the window. Copying the whole picture costs a
+//   software rasteriser as much as drawing a full-screen layer.
+// - Otherwise, and whenever the canvas must be scaled to the window, it is
+//   drawn into a framebuffer object of our own that each flip puts on the
+//   window in one pass, scaled if need be, with bars around it.
+// Without either, the picture goes to the back buffer and every frame is
+// drawn whole.
 //
 // Frame pacing: vsync is switched off unless flip(1) asks for it, and
 // flip(-1) sleeps to the next 1/60 s tick itself. Vsync on virtual or
@@ -18,6 +24,7 @@
 // game speed everywhere.
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -26,6 +33,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <unordered_map>
 
@@ -112,7 +120,8 @@ class GlGraphics final : public GraphicsCore {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     scissor_ = {-1, -1, -1, -1};
-    if (!fbo_ && partialRedraw()) setPartialRedraw(false);
+    if (!fbo_ && !direct() && partialRedraw()) setPartialRedraw(false);
+    showWhole_ = true;
     return true;
   }
 
@@ -264,14 +273,58 @@ class GlGraphics final : public GraphicsCore {
       SDL_GL_SetSwapInterval(interval);
       swapInterval_ = interval;
     }
-    if (fbo_) presentCanvas();
-    SDL_GL_SwapWindow(win_);
-    if (fbo_) {
-      fb_.bind(GL_FRAMEBUFFER, fbo_);
-      useSurfaceSpace(surfW_, surfH_);
+    if (direct() && sync != 1) {
+      copyToWindow();
+    } else {
+      if (fbo_) presentCanvas();
+      SDL_GL_SwapWindow(win_);
+      if (fbo_) {
+        fb_.bind(GL_FRAMEBUFFER, fbo_);
+        useSurfaceSpace(surfW_, surfH_);
+      } else if (copySub_) {
+        // A swap asked for (vsync) leaves the back buffer undefined.
+        canvasLost();
+        showWhole_ = true;
+      }
     }
     if (sync == -1) waitForTick();
   }
+
+  // Without a framebuffer object of our own but with partial copies, the
+  // back buffer is the kept picture.
+  bool direct() const { return !fbo_ && copySub_ != nullptr; }
+
+  void copyToWindow() {
+    auto copy = [this](const PixelRect& r) {
+      if (r.w > 0 && r.h > 0) copySub_(xDisplay_, xWindow_, r.x, drawH_ - (r.y + r.h), r.w, r.h);
+    };
+    if (showWhole_ || changedWhole()) {
+      copy({0, 0, drawW_, drawH_});
+    } else {
+      const std::vector<PixelRect>& areas = changedAreas();
+      if (areas.size() <= 12) {
+        for (const PixelRect& r : areas) copy(r);
+      } else {
+        // Many small areas: one box round them costs less than many copies.
+        int x0 = drawW_, y0 = drawH_, x1 = 0, y1 = 0;
+        for (const PixelRect& r : areas) {
+          x0 = std::min(x0, r.x);
+          y0 = std::min(y0, r.y);
+          x1 = std::max(x1, r.x + r.w);
+          y1 = std::max(y1, r.y + r.h);
+        }
+        copy({x0, y0, x1 - x0, y1 - y0});
+      }
+    }
+    showWhole_ = false;
+  }
+
+
+ public:
+  // The window was uncovered or redrawn by the system: show all of it.
+  void onExposed() { showWhole_ = true; }
+
+ protected:
 
   void backendCanvasChanged() override {
     if (!win_) return;
@@ -306,11 +359,30 @@ class GlGraphics final : public GraphicsCore {
     swapInterval_ = -99;
     initGlState();
     loadFramebufferFunctions();
+    loadCopySubBuffer();
     return true;
+  }
+
+  void loadCopySubBuffer() {
+    copySub_ = nullptr;
+    const char* off = std::getenv("WOOFMERE_NO_PARTIAL_COPY");
+    if (off && *off && *off != '0') return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(win_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    using QueryFn = const char* (*)(Display*, int);
+    auto query = reinterpret_cast<QueryFn>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!query) return;
+    const char* ext = query(info.info.x11.display, DefaultScreen(info.info.x11.display));
+    if (!ext || !std::strstr(ext, "GLX_MESA_copy_sub_buffer")) return;
+    copySub_ = reinterpret_cast<CopySubBufferFn>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    xDisplay_ = info.info.x11.display;
+    xWindow_ = info.info.x11.window;
   }
 
   void destroyWindow() {
     if (ctx_) {
+      copySub_ = nullptr;
       fbo_ = canvasTex_ = 0;
       fboW_ = fboH_ = 0;
       SDL_GL_DeleteContext(ctx_);
@@ -411,10 +483,25 @@ class GlGraphics final : public GraphicsCore {
   // The canvas on the window: one textured quad, sampled nearest at one to
   // one and filtered when scaled, and the bars around it.
   void presentCanvas() {
-    fb_.bind(GL_FRAMEBUFFER, 0);
-    useSurfaceSpace(drawW_, drawH_);
     int px, py, pw, ph;
     canvasPlacement(px, py, pw, ph);
+    if (fb_.blit && pw == surfW_ && ph == surfH_ && !std::getenv("DBG_QUAD")) {
+      // One to one, the driver can copy the rows as they are.
+      fb_.bind(GL_READ_FRAMEBUFFER, fbo_);
+      fb_.bind(GL_DRAW_FRAMEBUFFER, 0);
+      glDisable(GL_SCISSOR_TEST);   // a blit obeys the scissor box
+      if (pw != drawW_ || ph != drawH_) {
+        glClearColor(barR_ / 255.0f, barG_ / 255.0f, barB_ / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      fb_.blit(0, 0, surfW_, surfH_, px, drawH_ - (py + ph), px + pw, drawH_ - py, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glEnable(GL_SCISSOR_TEST);
+      fb_.bind(GL_FRAMEBUFFER, 0);
+      useSurfaceSpace(drawW_, drawH_);
+      return;
+    }
+    fb_.bind(GL_FRAMEBUFFER, 0);
+    useSurfaceSpace(drawW_, drawH_);
     glClearColor(barR_ / 255.0f, barG_ / 255.0f, barB_ / 255.0f, 1.0f);
     const PixelRect bars[4] = {{0, 0, drawW_, py},
                                {0, py + ph, drawW_, drawH_ - (py + ph)},
@@ -451,6 +538,7 @@ class GlGraphics final : public GraphicsCore {
     PFNGLDELETEFRAMEBUFFERSPROC del = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
     PFNGLFRAMEBUFFERTEXTURE2DPROC attachTex = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blit = nullptr;   // optional
     PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
     bool ok() const {
       return gen && del && bind && attachTex && status;
@@ -467,6 +555,7 @@ class GlGraphics final : public GraphicsCore {
     fb_.bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(get("glBindFramebuffer"));
     fb_.attachTex =
         reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(get("glFramebufferTexture2D"));
+    fb_.blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(get("glBlitFramebuffer"));
     fb_.status =
         reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(get("glCheckFramebufferStatus"));
     if (!fb_.ok()) fb_ = {};
@@ -475,8 +564,24 @@ class GlGraphics final : public GraphicsCore {
   // (Re)makes the canvas at the size asked for (the drawable's without a
   // canvas size). Its old picture is gone, so the next frame is drawn whole.
   void ensureCanvas() {
-    if (!fb_.ok() || drawW_ <= 0 || drawH_ <= 0) return;
+    if (drawW_ <= 0 || drawH_ <= 0) return;
     const int w = canvasW_ > 0 ? canvasW_ : drawW_, h = canvasH_ > 0 ? canvasH_ : drawH_;
+    if (copySub_ && w == drawW_ && h == drawH_) {
+      // The back buffer keeps the picture; a new size leaves it undefined.
+      if (fbo_) {
+        fb_.bind(GL_FRAMEBUFFER, 0);
+        fb_.del(1, &fbo_);
+        GLuint t = canvasTex_;
+        if (boundTex_ == t) boundTex_ = 0;
+        glDeleteTextures(1, &t);
+        fbo_ = canvasTex_ = 0;
+        fboW_ = fboH_ = 0;
+      }
+      canvasLost();
+      showWhole_ = true;
+      return;
+    }
+    if (!fb_.ok()) return;
     if (fbo_ && fboW_ == w && fboH_ == h) return;
     if (!fbo_) {
       fb_.gen(1, &fbo_);
@@ -489,7 +594,7 @@ class GlGraphics final : public GraphicsCore {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
     canvasNearest_ = 1;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     fb_.bind(GL_FRAMEBUFFER, fbo_);
     fb_.attachTex(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvasTex_, 0);
     if (fb_.status(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -632,6 +737,11 @@ class GlGraphics final : public GraphicsCore {
   int surfW_ = 0, surfH_ = 0;   // what the renderer draws into: the canvas, or the window
   int targetH_ = 0;             // height of the framebuffer bound now
   int canvasNearest_ = -1;
+  using CopySubBufferFn = void (*)(Display*, unsigned long, int, int, int, int);
+  CopySubBufferFn copySub_ = nullptr;
+  Display* xDisplay_ = nullptr;
+  unsigned long xWindow_ = 0;
+  bool showWhole_ = true;   // the next flip copies the whole picture
   uint32_t boundTex_ = 0;
   bool texturing_ = true;
   int blendState_ = 0;
@@ -746,6 +856,9 @@ void pumpSdlEvents() {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED:
             if (g_sdlGraphics) g_sdlGraphics->onWindowResized();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            if (g_sdlGraphics) g_sdlGraphics->onExposed();
             break;
           default:
             break;

@@ -349,6 +349,7 @@ void GraphicsCore::cls() {
     return;
   }
   backendClear(clip, uint8_t(clsR_), uint8_t(clsG_), uint8_t(clsB_));
+  noteChanged(clip);
 }
 
 void GraphicsCore::flip(int sync) {
@@ -359,6 +360,18 @@ void GraphicsCore::flip(int sync) {
   // Before presenting: the harness may still read the finished frame.
   runFrameHook();
   if (displayOpen()) backendPresent(sync);
+  changed_.clear();
+  changedWhole_ = false;
+}
+
+void GraphicsCore::noteChanged(const PixelRect& r) {
+  if (changedWhole_ || r.w <= 0 || r.h <= 0) return;
+  if (r.x <= 0 && r.y <= 0 && r.x + r.w >= displayWidth() && r.y + r.h >= displayHeight()) {
+    changedWhole_ = true;
+    changed_.clear();
+    return;
+  }
+  changed_.push_back(r);
 }
 
 void GraphicsCore::flush() {
@@ -372,6 +385,7 @@ void GraphicsCore::flush() {
                        int(pending_.size() / 4), pendingAligned_);
       ++stats_.draws;
       stats_.redrawn = 1;
+      noteChanged(pendingClip_);
     }
   }
   pending_.clear();
@@ -590,6 +604,7 @@ void GraphicsCore::resolve(bool final) {
     // does the rest of this frame (its tiles cannot be told apart yet).
     if (replayed_ < cmds_.size()) {
       replay(replayed_, frame);
+      noteChanged(frame);
       replayed_ = cmds_.size();
       frameWhole_ = true;
       stats_.redrawn = 1;
@@ -609,6 +624,7 @@ void GraphicsCore::resolve(bool final) {
   if (replayed_ < cmds_.size() && dirtyCount > 0) {
     if (whole || dirtyCount * 10 >= int(n) * 7) {
       replay(replayed_, frame);
+      noteChanged(frame);
       stats_.redrawn = 1;
     } else {
       // Runs of dirty tiles in each row, runs of the same span in
@@ -646,6 +662,7 @@ void GraphicsCore::resolve(bool final) {
       for (const Span& s : done) {
         const PixelRect r = intersect({s.x0 * kTile, s.y0 * kTile, (s.x1 - s.x0) * kTile, (s.y1 - s.y0) * kTile}, frame);
         replay(replayed_, r);
+        noteChanged(r);
         drawn += double(r.w) * r.h;
       }
       stats_.redrawn = std::max(stats_.redrawn, drawn / area);

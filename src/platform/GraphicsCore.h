@@ -129,6 +129,11 @@ class GraphicsCore : public Graphics {
   // drawing surface (and then calls canvasLost()).
   virtual void backendCanvasChanged() {}
 
+  // What changed in the frame being presented, in framebuffer pixels: a
+  // backend that shows the picture by copying it may copy just these.
+  bool changedWhole() const { return changedWhole_; }
+  const std::vector<PixelRect>& changedAreas() const { return changed_; }
+
   // A backend calls this when its context went away with every texture in
   // it: images holding old ids upload again on their next draw.
   void texturesLost();
@@ -212,6 +217,9 @@ class GraphicsCore : public Graphics {
   void sizeTiles();
   bool partial_ = true;
   bool canvasValid_ = false;
+  bool changedWhole_ = false;
+  std::vector<PixelRect> changed_;
+  void noteChanged(const PixelRect& r);
   bool frameWhole_ = false;        // this frame is drawn whole (a read came mid-frame)
   std::vector<Command> cmds_;
   size_t replayed_ = 0;
