@@ -1,16 +1,19 @@
 # Plays a level with the bot in a real window, drawing each frame whole
-# (WOOFMERE_FULL_REDRAW=1), then only its changed tiles kept in the back
-# buffer and copied to the window in parts, then only its changed tiles kept
-# in a framebuffer of our own (WOOFMERE_NO_PARTIAL_COPY=1), and checks that
-# every screenshot along the way is the same byte for byte.
-foreach(run whole partial framebuffer)
+# (WOOFMERE_FULL_REDRAW=1) and then only its changed tiles, and checks that
+# every screenshot along the way is the same byte for byte. Both ways of
+# keeping the picture are played: in the back buffer, copied to the window
+# in parts, and in a framebuffer of our own (WOOFMERE_NO_PARTIAL_COPY=1).
+# (The two targets may round a blend differently by one step, so each
+# partial run is compared with a whole run on its own target.)
+foreach(run whole partial whole-framebuffer partial-framebuffer)
   file(REMOVE_RECURSE ${OUT}/${run})
   file(MAKE_DIRECTORY ${OUT}/${run})
   set(full 0)
   set(nocopy 0)
-  if(run STREQUAL "whole")
+  if(run MATCHES "^whole")
     set(full 1)
-  elseif(run STREQUAL "framebuffer")
+  endif()
+  if(run MATCHES "framebuffer")
     set(nocopy 1)
   endif()
   # Pictures along the level: the opening show, play with chips falling and
@@ -36,11 +39,11 @@ if(count LESS 7)
   message(FATAL_ERROR "only ${count} screenshots were saved")
 endif()
 foreach(shot ${shots})
-  file(SHA256 ${OUT}/whole/${shot} hw)
-  foreach(run partial framebuffer)
-    file(SHA256 ${OUT}/${run}/${shot} hp)
+  foreach(target "" "-framebuffer")
+    file(SHA256 ${OUT}/whole${target}/${shot} hw)
+    file(SHA256 ${OUT}/partial${target}/${shot} hp)
     if(NOT hw STREQUAL hp)
-      message(FATAL_ERROR "${shot} differs between a whole redraw and the ${run} run")
+      message(FATAL_ERROR "${shot} differs between a whole and a partial redraw${target}")
     endif()
   endforeach()
 endforeach()

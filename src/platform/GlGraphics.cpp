@@ -273,7 +273,7 @@ class GlGraphics final : public GraphicsCore {
       SDL_GL_SetSwapInterval(interval);
       swapInterval_ = interval;
     }
-    if (direct() && sync != 1) {
+    if (direct() && sync != 1 && !showWhole_) {
       copyToWindow();
     } else {
       if (fbo_) presentCanvas();
@@ -282,10 +282,12 @@ class GlGraphics final : public GraphicsCore {
         fb_.bind(GL_FRAMEBUFFER, fbo_);
         useSurfaceSpace(surfW_, surfH_);
       } else if (copySub_) {
-        // A swap asked for (vsync) leaves the back buffer undefined.
+        // After a new size, an exposure or a vsync request the whole
+        // picture goes by a swap, which the driver sizes itself; it leaves
+        // the back buffer undefined, so the next frame is drawn whole.
         canvasLost();
-        showWhole_ = true;
       }
+      showWhole_ = false;
     }
     if (sync == -1) waitForTick();
   }
@@ -298,7 +300,7 @@ class GlGraphics final : public GraphicsCore {
     auto copy = [this](const PixelRect& r) {
       if (r.w > 0 && r.h > 0) copySub_(xDisplay_, xWindow_, r.x, drawH_ - (r.y + r.h), r.w, r.h);
     };
-    if (showWhole_ || changedWhole()) {
+    if (changedWhole()) {
       copy({0, 0, drawW_, drawH_});
     } else {
       const std::vector<PixelRect>& areas = changedAreas();
