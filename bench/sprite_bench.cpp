@@ -7,7 +7,8 @@
 //
 // --fill measures instead what one full-screen layer costs in each way the
 // renderer can draw it (a software rasteriser is bound by fill, not by
-// sprite count).
+// sprite count), and what a still frame costs when only changed tiles are
+// drawn.
 //
 // --separate draws every shape from an image of its own, so consecutive
 // sprites never share a texture: the cost of a batch per sprite.
@@ -23,6 +24,7 @@
 
 #include "platform/Backends.h"
 #include "platform/Graphics.h"
+#include "platform/GraphicsCore.h"
 
 using namespace plat;
 
@@ -102,11 +104,15 @@ int fillBench(Graphics& g, int frames) {
       {"translucent image, alpha blend, half-pixel offset", soft, Blend::Alpha, 1, 1, 0.5f},
       {"translucent image, alpha blend, scaled 1.01", soft, Blend::Alpha, 1, 1.01f, 0},
   };
-  constexpr int kLayers = 4;
-  std::printf("fill bench: %d frames each, %d full-screen layers a frame at 1024 x 768\n", frames,
-              kLayers);
+  // One layer a frame, every frame drawn whole: a software rasteriser
+  // drops what an opaque layer hides, so stacked copies of one layer would
+  // cost less than that many layers, and a kept frame would draw nothing.
+  auto& core = static_cast<detail::GraphicsCore&>(g);
+  core.setPartialRedraw(false);
+  std::printf("fill bench: %d frames each, one full-screen layer a frame at 1024 x 768, drawn whole\n",
+              frames);
   double base = 0;
-  for (const Way& w : ways) {
+  auto run = [&](const Way& w, int layers) {
     const double p0 = processCpuMs(), w0 = wallMs();
     for (int f = 0; f < frames; ++f) {
       detail::pumpSdlEvents();
@@ -115,19 +121,28 @@ int fillBench(Graphics& g, int frames) {
       g.setBlend(w.blend);
       g.setAlpha(w.alpha);
       g.setScale(w.scale, w.scale);
-      for (int i = 0; w.img && i < kLayers; ++i) g.drawImage(w.img, w.x, 0);
+      for (int i = 0; w.img && i < layers; ++i) g.drawImage(w.img, w.x, 0);
       g.setScale(1, 1);
       g.setAlpha(1);
       g.flip(0);
     }
-    const double cpu = (processCpuMs() - p0) / frames, wall = (wallMs() - w0) / frames;
+    return std::make_pair((processCpuMs() - p0) / frames, (wallMs() - w0) / frames);
+  };
+  for (const Way& w : ways) {
+    const auto [cpu, wall] = run(w, 1);
     if (!w.img) {
       base = cpu;
       std::printf("  %-52s %6.2f ms CPU, %6.2f ms wall per frame\n", w.name, cpu, wall);
     } else {
-      std::printf("  %-52s %6.2f ms CPU per layer\n", w.name, (cpu - base) / kLayers);
+      std::printf("  %-52s %6.2f ms CPU per layer\n", w.name, cpu - base);
     }
   }
+  // The same frame again and again with only changed tiles drawn: what a
+  // still screen costs (the picture is put on the window all the same).
+  core.setPartialRedraw(true);
+  const auto [still, stillWall] = run(ways[3], 4);
+  std::printf("  %-52s %6.2f ms CPU, %6.2f ms wall per frame\n",
+              "four layers, nothing changing, changed tiles only", still, stillWall);
   return 0;
 }
 
@@ -150,7 +165,7 @@ int main(int argc, char** argv) {
   g->setTitle("Woofmere sprite bench");
   g->setVirtualResolution(1024, 768);
   if (fill) {
-    int rc = fillBench(*g, std::min(frames, 200));
+    int rc = fillBench(*g, std::min(frames, 300));
     g->closeDisplay();
     return rc;
   }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -680,3 +681,90 @@ TEST(FontLoad, OpenTypeOutlinesUnderATrueTypeName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mostly clear, as frame pieces and glows are: a soft blob off-centre in
+// cell 0, a hard-edged bar in cell 1, nothing at all in cell 2.
+ImagePtr sparseSheet(int flags) {
+  Pixmap pm(96, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 96; ++x) {
+      uint8_t* p = pm.at(x, y);
+      p[0] = uint8_t(x * 2);
+      p[1] = uint8_t(200 - y * 3);
+      p[2] = 90;
+      int a = 0;
+      if (x < 32) a = std::max(0, 255 - int(40 * std::hypot(x - 20.5, y - 9.5)));
+      else if (x < 64) a = (x >= 40 && x < 44 && y >= 3 && y < 29) ? 255 : 0;
+      p[3] = uint8_t(a);
+    }
+  return Image::fromPixmap(std::move(pm), flags, 32, 32, 0, 3);
+}
+
+}  // namespace
+
+TEST_F(SoftGfx, OnlyTheVisiblePartOfAnImageIsDrawn) {
+  // Mipmapped images are never cut down, and the headless backend samples
+  // them as plain filtered ones: the same picture, drawn whole.
+  ImagePtr cut = sparseSheet(kFilteredImage);
+  ImagePtr whole = sparseSheet(kFilteredImage | kMipmappedImage);
+  struct Case {
+    const char* name;
+    std::function<void(const ImagePtr&)> draw;
+  };
+  const Case cases[] = {
+      {"one to one", [&](const ImagePtr& i) { g->drawImage(i, 10, 10, 0); }},
+      {"hard edge", [&](const ImagePtr& i) { g->drawImage(i, 10, 10, 1); }},
+      {"scaled and filtered",
+       [&](const ImagePtr& i) {
+         g->setScale(2.7f, 1.9f);
+         g->drawImage(i, 3.3f, 5.6f, 0);
+       }},
+      {"turned",
+       [&](const ImagePtr& i) {
+         i->midHandle();
+         g->setRotation(37);
+         g->setScale(2, 2);
+         g->drawImage(i, 70, 60, 0);
+         i->setHandle(0, 0);
+       }},
+      {"mirrored",
+       [&](const ImagePtr& i) {
+         g->setScale(-2, 1.5f);
+         g->drawImage(i, 90, 20, 1);
+       }},
+      {"part of a cell, stretched",
+       [&](const ImagePtr& i) { g->drawSubImageRect(i, 5, 5, 120, 90, 12, 4, 14, 20, 0, 0, 0); }},
+      {"additive at half alpha",
+       [&](const ImagePtr& i) {
+         g->setBlend(Blend::Additive);
+         g->setAlpha(0.5f);
+         g->setScale(3, 3);
+         g->drawImage(i, 0, 0, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pixmap shots[2];
+    double fill[2];
+    for (int k = 0; k < 2; ++k) {
+      g->setClsColour(30, 40, 50);
+      g->cls();
+      g->setBlend(Blend::Alpha);
+      c.draw(k == 0 ? cut : whole);
+      g->setBlend(Blend::Alpha);
+      g->setAlpha(1);
+      g->setScale(1, 1);
+      g->setRotation(0);
+      fill[k] = static_cast<detail::GraphicsCore&>(*g).currentFrameStats().pixels;
+      g->flip(0);
+      shots[k] = g->readBackBuffer();
+    }
+    EXPECT_EQ(shots[0].rgba, shots[1].rgba);
+    EXPECT_LT(fill[0], fill[1] * 0.75);
+  }
+  // A cell with nothing to show is not drawn at all.
+  g->drawImage(cut, 10, 10, 2);
+  EXPECT_EQ(static_cast<detail::GraphicsCore&>(*g).currentFrameStats().sprites, 0);
+}

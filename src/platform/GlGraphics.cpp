@@ -3,14 +3,19 @@
 // working everywhere, Mesa's software rasteriser included; each batch is one
 // glDrawArrays.
 //
-// The picture is drawn straight into the window's back buffer. An offscreen
-// framebuffer copied to the window on flip would keep reads defined after a
-// swap, but under Mesa's software rasteriser that copy and its clear cost
-// about 4 ms of CPU a frame, a fifth of a busy play screen. Nothing in the
-// game reads after a swap (the harness's frame hook runs before it), and
-// software GL swaps by copying, so the back buffer still holds the shown
-// frame there. WOOFMERE_OFFSCREEN=1 brings the offscreen framebuffer back
-// for a driver whose back buffer is needed after a swap.
+// The picture is kept from frame to frame, so only the tiles that changed
+// are drawn again. A window's back buffer is not promised to survive a
+// swap, so it is kept in one of two ways:
+// - Where the driver can copy part of the back buffer to the window
+//   (GLX_MESA_copy_sub_buffer, as Mesa's software GL has), the picture is
+//   drawn in the back buffer, which is then never swapped: each flip copies
+//   just the changed areas to the window. Copying the whole picture costs a
+//   software rasteriser as much as drawing a full-screen layer.
+// - Otherwise, and whenever the canvas must be scaled to the window, it is
+//   drawn into a framebuffer object of our own that each flip puts on the
+//   window in one pass, scaled if need be, with bars around it.
+// Without either, the picture goes to the back buffer and every frame is
+// drawn whole.
 //
 // Frame pacing: vsync is switched off unless flip(1) asks for it, and
 // flip(-1) sleeps to the next 1/60 s tick itself. Vsync on virtual or
@@ -19,6 +24,7 @@
 // game speed everywhere.
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -27,6 +33,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <unordered_map>
 
@@ -113,6 +120,8 @@ class GlGraphics final : public GraphicsCore {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     scissor_ = {-1, -1, -1, -1};
+    if (!fbo_ && !direct() && partialRedraw()) setPartialRedraw(false);
+    showWhole_ = true;
     return true;
   }
 
@@ -123,8 +132,22 @@ class GlGraphics final : public GraphicsCore {
 
   bool displayOpen() const override { return win_ != nullptr; }
   bool fullScreen() const override { return win_ && full_; }
-  int displayWidth() const override { return win_ ? drawW_ : 0; }
-  int displayHeight() const override { return win_ ? drawH_ : 0; }
+  int displayWidth() const override { return win_ ? surfW_ : 0; }
+  int displayHeight() const override { return win_ ? surfH_ : 0; }
+
+  void canvasPlacement(int& x, int& y, int& w, int& h) const override {
+    x = y = 0;
+    w = drawW_;
+    h = drawH_;
+    if (!win_ || !fbo_ || surfW_ <= 0 || surfH_ <= 0 || drawW_ <= 0 || drawH_ <= 0) return;
+    if (surfW_ == drawW_ && surfH_ == drawH_) return;
+    // One uniform scale, centred; whole pixels so the bars meet the picture.
+    const double s = std::min(double(drawW_) / surfW_, double(drawH_) / surfH_);
+    w = std::max(1, int(std::lround(surfW_ * s)));
+    h = std::max(1, int(std::lround(surfH_ * s)));
+    x = (drawW_ - w) / 2;
+    y = (drawH_ - h) / 2;
+  }
 
   void desktopSize(int& w, int& h) const override {
     SDL_DisplayMode mode;
@@ -150,9 +173,25 @@ class GlGraphics final : public GraphicsCore {
   void movePointer(float vx, float vy) override {
     input().moveMouse(vx, vy);
     if (!win_) return;
-    int ww = 0, wh = 0;
+    int ww = 0, wh = 0, px, py, pw, ph;
     SDL_GetWindowSize(win_, &ww, &wh);
-    SDL_WarpMouseInWindow(win_, int(vx / virtualWidth() * ww), int(vy / virtualHeight() * wh));
+    canvasPlacement(px, py, pw, ph);
+    if (drawW_ <= 0 || drawH_ <= 0) return;
+    const float dx = px + vx / virtualWidth() * pw, dy = py + vy / virtualHeight() * ph;
+    SDL_WarpMouseInWindow(win_, int(dx * ww / drawW_), int(dy * wh / drawH_));
+  }
+
+  // Window coordinates (SDL's) -> virtual units.
+  void windowToVirtual(int x, int y, float& vx, float& vy) const {
+    vx = vy = 0;
+    int ww = 0, wh = 0;
+    windowSize(ww, wh);
+    if (ww <= 0 || wh <= 0 || drawW_ <= 0 || drawH_ <= 0) return;
+    int px, py, pw, ph;
+    canvasPlacement(px, py, pw, ph);
+    const float dx = float(x) * drawW_ / ww, dy = float(y) * drawH_ / wh;
+    vx = (dx - px) / pw * virtualWidth();
+    vy = (dy - py) / ph * virtualHeight();
   }
 
   // Called by the event pump.
@@ -214,11 +253,9 @@ class GlGraphics final : public GraphicsCore {
   Pixmap backendRead(const PixelRect& r) override {
     Pixmap out(r.w, r.h);
     if (r.w <= 0 || r.h <= 0) return out;
-    // The front buffer is no help after a swap: software GL reads it back
-    // black. Its back buffer still holds the shown frame (see the top).
     if (!fbo_) glReadBuffer(GL_BACK);
     std::vector<uint8_t> rows(size_t(r.w) * r.h * 4);
-    glReadPixels(r.x, drawH_ - (r.y + r.h), r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(r.x, surfH_ - (r.y + r.h), r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     const size_t stride = size_t(r.w) * 4;
     for (int y = 0; y < r.h; ++y) {
       const uint8_t* src = rows.data() + size_t(r.h - 1 - y) * stride;
@@ -236,16 +273,65 @@ class GlGraphics final : public GraphicsCore {
       SDL_GL_SetSwapInterval(interval);
       swapInterval_ = interval;
     }
-    if (fbo_) {
-      fb_.bind(GL_READ_FRAMEBUFFER, fbo_);
-      fb_.bind(GL_DRAW_FRAMEBUFFER, 0);
-      glDisable(GL_SCISSOR_TEST);   // the blit obeys the scissor box
-      fb_.blit(0, 0, drawW_, drawH_, 0, 0, drawW_, drawH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      glEnable(GL_SCISSOR_TEST);
+    if (direct() && sync != 1 && !showWhole_) {
+      copyToWindow();
+    } else {
+      if (fbo_) presentCanvas();
+      SDL_GL_SwapWindow(win_);
+      if (fbo_) {
+        fb_.bind(GL_FRAMEBUFFER, fbo_);
+        useSurfaceSpace(surfW_, surfH_);
+      } else if (copySub_) {
+        // After a new size, an exposure or a vsync request the whole
+        // picture goes by a swap, which the driver sizes itself; it leaves
+        // the back buffer undefined, so the next frame is drawn whole.
+        canvasLost();
+      }
+      showWhole_ = false;
     }
-    SDL_GL_SwapWindow(win_);
-    if (fbo_) fb_.bind(GL_FRAMEBUFFER, fbo_);
     if (sync == -1) waitForTick();
+  }
+
+  // Without a framebuffer object of our own but with partial copies, the
+  // back buffer is the kept picture.
+  bool direct() const { return !fbo_ && copySub_ != nullptr; }
+
+  void copyToWindow() {
+    auto copy = [this](const PixelRect& r) {
+      if (r.w > 0 && r.h > 0) copySub_(xDisplay_, xWindow_, r.x, drawH_ - (r.y + r.h), r.w, r.h);
+    };
+    if (changedWhole()) {
+      copy({0, 0, drawW_, drawH_});
+    } else {
+      const std::vector<PixelRect>& areas = changedAreas();
+      if (areas.size() <= 12) {
+        for (const PixelRect& r : areas) copy(r);
+      } else {
+        // Many small areas: one box round them costs less than many copies.
+        int x0 = drawW_, y0 = drawH_, x1 = 0, y1 = 0;
+        for (const PixelRect& r : areas) {
+          x0 = std::min(x0, r.x);
+          y0 = std::min(y0, r.y);
+          x1 = std::max(x1, r.x + r.w);
+          y1 = std::max(y1, r.y + r.h);
+        }
+        copy({x0, y0, x1 - x0, y1 - y0});
+      }
+    }
+    showWhole_ = false;
+  }
+
+
+ public:
+  // The window was uncovered or redrawn by the system: show all of it.
+  void onExposed() { showWhole_ = true; }
+
+ protected:
+
+  void backendCanvasChanged() override {
+    if (!win_) return;
+    flush();
+    updateDrawableSize();
   }
 
  private:
@@ -275,12 +361,31 @@ class GlGraphics final : public GraphicsCore {
     swapInterval_ = -99;
     initGlState();
     loadFramebufferFunctions();
+    loadCopySubBuffer();
     return true;
+  }
+
+  void loadCopySubBuffer() {
+    copySub_ = nullptr;
+    const char* off = std::getenv("WOOFMERE_NO_PARTIAL_COPY");
+    if (off && *off && *off != '0') return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(win_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    using QueryFn = const char* (*)(Display*, int);
+    auto query = reinterpret_cast<QueryFn>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!query) return;
+    const char* ext = query(info.info.x11.display, DefaultScreen(info.info.x11.display));
+    if (!ext || !std::strstr(ext, "GLX_MESA_copy_sub_buffer")) return;
+    copySub_ = reinterpret_cast<CopySubBufferFn>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    xDisplay_ = info.info.x11.display;
+    xWindow_ = info.info.x11.window;
   }
 
   void destroyWindow() {
     if (ctx_) {
-      fbo_ = rbo_ = 0;
+      copySub_ = nullptr;
+      fbo_ = canvasTex_ = 0;
       fboW_ = fboH_ = 0;
       SDL_GL_DeleteContext(ctx_);
       ctx_ = nullptr;
@@ -357,83 +462,163 @@ class GlGraphics final : public GraphicsCore {
   void updateDrawableSize() {
     SDL_GL_GetDrawableSize(win_, &drawW_, &drawH_);
     if (drawW_ <= 0 || drawH_ <= 0) SDL_GetWindowSize(win_, &drawW_, &drawH_);
-    ensureOffscreen();
-    glViewport(0, 0, drawW_, drawH_);
+    ensureCanvas();
+    surfW_ = fbo_ ? fboW_ : drawW_;
+    surfH_ = fbo_ ? fboH_ : drawH_;
+    useSurfaceSpace(surfW_, surfH_);
+  }
+
+  // Viewport and projection for drawing into a target of w x h: real
+  // pixels, top-left origin, so a quad edge on an integer lies on a pixel
+  // edge and coverage matches the software rasteriser.
+  void useSurfaceSpace(int w, int h) {
+    glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    // Real pixels, top-left origin: a quad edge on an integer lies on a
-    // pixel edge, so coverage matches the software rasteriser.
-    glOrtho(0, drawW_, drawH_, 0, -1, 1);
+    glOrtho(0, w, h, 0, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    targetH_ = h;
     scissor_ = {-1, -1, -1, -1};
+  }
+
+  // The canvas on the window: one textured quad, sampled nearest at one to
+  // one and filtered when scaled, and the bars around it.
+  void presentCanvas() {
+    int px, py, pw, ph;
+    canvasPlacement(px, py, pw, ph);
+    if (fb_.blit && pw == surfW_ && ph == surfH_ && !std::getenv("DBG_QUAD")) {
+      // One to one, the driver can copy the rows as they are.
+      fb_.bind(GL_READ_FRAMEBUFFER, fbo_);
+      fb_.bind(GL_DRAW_FRAMEBUFFER, 0);
+      glDisable(GL_SCISSOR_TEST);   // a blit obeys the scissor box
+      if (pw != drawW_ || ph != drawH_) {
+        glClearColor(barR_ / 255.0f, barG_ / 255.0f, barB_ / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      fb_.blit(0, 0, surfW_, surfH_, px, drawH_ - (py + ph), px + pw, drawH_ - py, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glEnable(GL_SCISSOR_TEST);
+      fb_.bind(GL_FRAMEBUFFER, 0);
+      useSurfaceSpace(drawW_, drawH_);
+      return;
+    }
+    fb_.bind(GL_FRAMEBUFFER, 0);
+    useSurfaceSpace(drawW_, drawH_);
+    glClearColor(barR_ / 255.0f, barG_ / 255.0f, barB_ / 255.0f, 1.0f);
+    const PixelRect bars[4] = {{0, 0, drawW_, py},
+                               {0, py + ph, drawW_, drawH_ - (py + ph)},
+                               {0, py, px, ph},
+                               {px + pw, py, drawW_ - (px + pw), ph}};
+    for (const PixelRect& b : bars)
+      if (b.w > 0 && b.h > 0) {
+        setScissor(b);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+    setScissor({px, py, pw, ph});
+    bindTexture(canvasTex_);
+    const bool oneToOne = pw == surfW_ && ph == surfH_;
+    if (canvasNearest_ != int(oneToOne)) {
+      canvasNearest_ = int(oneToOne);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, oneToOne ? GL_NEAREST : GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, oneToOne ? GL_NEAREST : GL_LINEAR);
+    }
+    setBlendState(Blend::Solid);
+    // The texture's first row is the picture's bottom one.
+    const float x0 = float(px), y0 = float(py), x1 = float(px + pw), y1 = float(py + ph);
+    const Vertex v[4] = {{x0, y0, 0, 1, 255, 255, 255, 255},
+                         {x1, y0, 1, 1, 255, 255, 255, 255},
+                         {x1, y1, 1, 0, 255, 255, 255, 255},
+                         {x0, y1, 0, 0, 255, 255, 255, 255}};
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &v->x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &v->u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &v->r);
+    glDrawArrays(GL_QUADS, 0, 4);
   }
 
   struct FramebufferFns {
     PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
     PFNGLDELETEFRAMEBUFFERSPROC del = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRb = nullptr;
-    PFNGLDELETERENDERBUFFERSPROC delRb = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRb = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC storage = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC attach = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC attachTex = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blit = nullptr;   // optional
     PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
-    PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
     bool ok() const {
-      return gen && del && bind && genRb && delRb && bindRb && storage && attach && status && blit;
+      return gen && del && bind && attachTex && status;
     }
   };
 
   void loadFramebufferFunctions() {
     fb_ = {};
-    if (!std::getenv("WOOFMERE_OFFSCREEN")) return;
     const bool have = SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object");
     if (!have) return;
     auto get = [](const char* n) { return SDL_GL_GetProcAddress(n); };
     fb_.gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(get("glGenFramebuffers"));
     fb_.del = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(get("glDeleteFramebuffers"));
     fb_.bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(get("glBindFramebuffer"));
-    fb_.genRb = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(get("glGenRenderbuffers"));
-    fb_.delRb = reinterpret_cast<PFNGLDELETERENDERBUFFERSPROC>(get("glDeleteRenderbuffers"));
-    fb_.bindRb = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(get("glBindRenderbuffer"));
-    fb_.storage = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(get("glRenderbufferStorage"));
-    fb_.attach =
-        reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(get("glFramebufferRenderbuffer"));
+    fb_.attachTex =
+        reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(get("glFramebufferTexture2D"));
+    fb_.blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(get("glBlitFramebuffer"));
     fb_.status =
         reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(get("glCheckFramebufferStatus"));
-    fb_.blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(get("glBlitFramebuffer"));
     if (!fb_.ok()) fb_ = {};
   }
 
-  // (Re)sizes the offscreen picture to the drawable; its old content is
-  // dropped, as a resized window's would be.
-  void ensureOffscreen() {
-    if (!fb_.ok() || drawW_ <= 0 || drawH_ <= 0) return;
-    if (fbo_ && fboW_ == drawW_ && fboH_ == drawH_) return;
-    if (!fbo_) {
-      fb_.gen(1, &fbo_);
-      fb_.genRb(1, &rbo_);
-    }
-    fb_.bindRb(GL_RENDERBUFFER, rbo_);
-    fb_.storage(GL_RENDERBUFFER, GL_RGBA8, drawW_, drawH_);
-    fb_.bind(GL_FRAMEBUFFER, fbo_);
-    fb_.attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbo_);
-    if (fb_.status(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      say("Offscreen picture unavailable; drawing straight to the window");
-      fb_.bind(GL_FRAMEBUFFER, 0);
-      fb_.del(1, &fbo_);
-      fb_.delRb(1, &rbo_);
-      fbo_ = rbo_ = 0;
-      fb_ = {};
+  // (Re)makes the canvas at the size asked for (the drawable's without a
+  // canvas size). Its old picture is gone, so the next frame is drawn whole.
+  void ensureCanvas() {
+    if (drawW_ <= 0 || drawH_ <= 0) return;
+    const int w = canvasW_ > 0 ? canvasW_ : drawW_, h = canvasH_ > 0 ? canvasH_ : drawH_;
+    if (copySub_ && w == drawW_ && h == drawH_) {
+      // The back buffer keeps the picture; a new size leaves it undefined.
+      if (fbo_) {
+        fb_.bind(GL_FRAMEBUFFER, 0);
+        fb_.del(1, &fbo_);
+        GLuint t = canvasTex_;
+        if (boundTex_ == t) boundTex_ = 0;
+        glDeleteTextures(1, &t);
+        fbo_ = canvasTex_ = 0;
+        fboW_ = fboH_ = 0;
+      }
+      canvasLost();
+      showWhole_ = true;
       return;
     }
-    fboW_ = drawW_;
-    fboH_ = drawH_;
+    if (!fb_.ok()) return;
+    if (fbo_ && fboW_ == w && fboH_ == h) return;
+    if (!fbo_) {
+      fb_.gen(1, &fbo_);
+      glGenTextures(1, &canvasTex_);
+    }
+    bindTexture(canvasTex_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_FALSE);
+    canvasNearest_ = 1;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    fb_.bind(GL_FRAMEBUFFER, fbo_);
+    fb_.attachTex(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvasTex_, 0);
+    if (fb_.status(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      say("No canvas of our own; drawing straight to the window, each frame whole");
+      fb_.bind(GL_FRAMEBUFFER, 0);
+      fb_.del(1, &fbo_);
+      GLuint t = canvasTex_;
+      if (boundTex_ == t) boundTex_ = 0;
+      glDeleteTextures(1, &t);
+      fbo_ = canvasTex_ = 0;
+      fboW_ = fboH_ = 0;
+      fb_ = {};
+      if (partialRedraw()) setPartialRedraw(false);
+      return;
+    }
+    fboW_ = w;
+    fboH_ = h;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
+    canvasLost();
   }
 
   void upload(GLuint id, const Pixmap& pm, int flags, bool fresh) {
@@ -519,7 +704,7 @@ class GlGraphics final : public GraphicsCore {
   void setScissor(const PixelRect& clip) {
     if (clip == scissor_) return;
     scissor_ = clip;
-    glScissor(clip.x, drawH_ - (clip.y + clip.h), clip.w, clip.h);
+    glScissor(clip.x, targetH_ - (clip.y + clip.h), clip.w, clip.h);
   }
 
   void waitForTick() {
@@ -549,8 +734,16 @@ class GlGraphics final : public GraphicsCore {
   int swapInterval_ = -99;
   int64_t lastTick_ = 0;
   FramebufferFns fb_;
-  GLuint fbo_ = 0, rbo_ = 0;
+  GLuint fbo_ = 0, canvasTex_ = 0;
   int fboW_ = 0, fboH_ = 0;
+  int surfW_ = 0, surfH_ = 0;   // what the renderer draws into: the canvas, or the window
+  int targetH_ = 0;             // height of the framebuffer bound now
+  int canvasNearest_ = -1;
+  using CopySubBufferFn = void (*)(Display*, unsigned long, int, int, int, int);
+  CopySubBufferFn copySub_ = nullptr;
+  Display* xDisplay_ = nullptr;
+  unsigned long xWindow_ = 0;
+  bool showWhole_ = true;   // the next flip copies the whole picture
   uint32_t boundTex_ = 0;
   bool texturing_ = true;
   int blendState_ = 0;
@@ -625,7 +818,9 @@ void pointerTo(int x, int y) {
   int ww = 0, wh = 0;
   g->windowSize(ww, wh);
   if (ww <= 0 || wh <= 0) return;
-  input().moveMouse(float(x) / ww * g->virtualWidth(), float(y) / wh * g->virtualHeight());
+  float vx, vy;
+  g->windowToVirtual(x, y, vx, vy);
+  input().moveMouse(vx, vy);
 }
 
 }  // namespace
@@ -663,6 +858,9 @@ void pumpSdlEvents() {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED:
             if (g_sdlGraphics) g_sdlGraphics->onWindowResized();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            if (g_sdlGraphics) g_sdlGraphics->onExposed();
             break;
           default:
             break;

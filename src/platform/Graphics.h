@@ -21,6 +21,8 @@ struct FrameStats {
   int batches = 0;    // GPU draw calls
   int uploads = 0;    // textures uploaded or refreshed
   double pixels = 0;  // framebuffer pixels covered by quads, overdraw and off-screen parts included
+  int draws = 0;      // draw calls that reached the GPU (a partial redraw skips unchanged tiles)
+  double redrawn = 0; // share of the canvas drawn again this frame, 0..1
 };
 
 class Graphics {
@@ -34,7 +36,8 @@ class Graphics {
   virtual void closeDisplay() = 0;
   virtual bool displayOpen() const = 0;
   virtual bool fullScreen() const = 0;
-  // Real size of the framebuffer in pixels (follows window resizes).
+  // Size of the framebuffer drawn into, in pixels: the canvas when one is
+  // set, else the window's (following its resizes).
   virtual int displayWidth() const = 0;
   virtual int displayHeight() const = 0;
   virtual void desktopSize(int& w, int& h) const = 0;
@@ -42,6 +45,18 @@ class Graphics {
   virtual void showSystemPointer(bool show) = 0;
   // Moves the pointer to a point in virtual units (origin not applied).
   virtual void movePointer(float vx, float vy) = 0;
+
+  // --- canvas ----------------------------------------------------------------
+  // A canvas of a fixed size: every frame is drawn at w x h whatever the
+  // window's size and scaled onto the window once, centred, with bars of the
+  // bar colour around it. displayWidth/Height then report the canvas, pixel
+  // reads return canvas pixels and pointer positions arrive in canvas terms.
+  // 0 x 0 (the default) draws at the window's own size.
+  virtual void setCanvasSize(int w, int h) = 0;
+  virtual void setBarColour(int r, int g, int b) = 0;
+  // Where the canvas lies in the window's pixels (the whole window without
+  // a canvas size).
+  virtual void canvasPlacement(int& x, int& y, int& w, int& h) const = 0;
 
   // --- coordinate system ---------------------------------------------------
   virtual void setVirtualResolution(float w, float h) = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -84,6 +86,15 @@ Pixmap makeShapeSheet() {
 GraphicsCore::GraphicsCore() : generation_(g_nextGeneration++) {
   g_active = this;
   setTextureReleaser(&releaseThunk);
+  const char* full = std::getenv("WOOFMERE_FULL_REDRAW");
+  partial_ = !(full && *full && *full != '0');
+}
+
+void GraphicsCore::setPartialRedraw(bool on) {
+  flush();
+  if (!cmds_.empty()) resolve(true);
+  partial_ = on;
+  canvasValid_ = false;
 }
 
 GraphicsCore::~GraphicsCore() { detachRenderer(); }
@@ -97,17 +108,85 @@ void GraphicsCore::detachRenderer() {
   // half-destroyed backend.
   shapes_.reset();
   pending_.clear();
+  cmds_.clear();
+  deferred_.clear();
 }
 
 void GraphicsCore::texturesLost() {
   pending_.clear();
   pages_.clear();
   generation_ = g_nextGeneration++;
+  // Recorded commands name textures that are gone.
+  cmds_.clear();
+  frameVerts_.clear();
+  quadBoxes_.clear();
+  frameTex_.clear();
+  deferred_.clear();
+  texVersion_.clear();
+  replayed_ = 0;
+  canvasValid_ = false;
 }
 
 void GraphicsCore::resetForNewDisplay() {
   pending_.clear();
   viewportSet_ = false;
+  cmds_.clear();
+  frameVerts_.clear();
+  quadBoxes_.clear();
+  frameTex_.clear();
+  replayed_ = 0;
+  frameWhole_ = false;
+  canvasValid_ = false;
+  drawDeferredDestroys();
+}
+
+void GraphicsCore::setCanvasSize(int w, int h) {
+  if (w <= 0 || h <= 0) w = h = 0;
+  if (w == canvasW_ && h == canvasH_) return;
+  flush();
+  // What was recorded was placed for the old size.
+  cmds_.clear();
+  frameVerts_.clear();
+  quadBoxes_.clear();
+  frameTex_.clear();
+  replayed_ = 0;
+  canvasW_ = w;
+  canvasH_ = h;
+  viewportSet_ = false;
+  canvasValid_ = false;
+  backendCanvasChanged();
+}
+
+void GraphicsCore::setBarColour(int r, int g, int b) {
+  barR_ = uint8_t(clampByte(r));
+  barG_ = uint8_t(clampByte(g));
+  barB_ = uint8_t(clampByte(b));
+}
+
+// --- textures ----------------------------------------------------------------
+
+bool GraphicsCore::usedThisFrame(uint32_t handle) const {
+  if (handle == pendingTex_ && !pending_.empty()) return true;
+  return std::find(frameTex_.begin(), frameTex_.end(), handle) != frameTex_.end();
+}
+
+void GraphicsCore::noteTextureChanged(uint32_t handle) { texVersion_[handle] = nextVersion_++; }
+
+void GraphicsCore::destroyTexture(uint32_t handle) {
+  texVersion_.erase(handle);
+  // A kept frame may still draw from it: it goes once that frame is drawn.
+  if (partial_ && usedThisFrame(handle)) {
+    deferred_.push_back(handle);
+    return;
+  }
+  if (handle == pendingTex_ && !pending_.empty()) flush();
+  backendDestroyTexture(handle);
+}
+
+void GraphicsCore::drawDeferredDestroys() {
+  std::vector<uint32_t> gone;
+  gone.swap(deferred_);
+  for (uint32_t h : gone) backendDestroyTexture(h);
 }
 
 void GraphicsCore::releaseTexture(uint64_t id) {
@@ -117,9 +196,7 @@ void GraphicsCore::releaseTexture(uint64_t id) {
     releaseAtlasPlace(handle & ~kAtlasBit);
     return;
   }
-  // A batch still waiting to be drawn may use it.
-  if (handle == pendingTex_ && !pending_.empty()) flush();
-  backendDestroyTexture(handle);
+  destroyTexture(handle);
 }
 
 GraphicsCore::AtlasPage* GraphicsCore::atlasPage(uint32_t handle) {
@@ -132,9 +209,8 @@ void GraphicsCore::releaseAtlasPlace(uint32_t handle) {
   AtlasPage* page = atlasPage(handle);
   if (!page || --page->live > 0) return;
   // Its last image is gone (the space of released ones is not reused).
-  if (handle == pendingTex_ && !pending_.empty()) flush();
-  backendDestroyTexture(handle);
   pages_.erase(pages_.begin() + (page - pages_.data()));
+  destroyTexture(handle);
 }
 
 bool GraphicsCore::placeOnAtlas(Image* img, uint32_t& handle) {
@@ -172,6 +248,7 @@ bool GraphicsCore::placeOnAtlas(Image* img, uint32_t& handle) {
     std::fill(blank.rgba.begin(), blank.rgba.end(), uint8_t(0));
     uint32_t made = backendCreateTexture(blank, flags);
     if (!made) return false;
+    noteTextureChanged(made);
     pages_.push_back({made, flags});
     page = &pages_.back();
     fit(*page, x, y);
@@ -266,27 +343,342 @@ void GraphicsCore::cls() {
   flush();
   if (!displayOpen()) return;
   PixelRect clip = clipRect();
-  if (clip.w > 0 && clip.h > 0) backendClear(clip, uint8_t(clsR_), uint8_t(clsG_), uint8_t(clsB_));
+  if (clip.w <= 0 || clip.h <= 0) return;
+  if (partial_) {
+    recordClear(clip);
+    return;
+  }
+  backendClear(clip, uint8_t(clsR_), uint8_t(clsG_), uint8_t(clsB_));
+  noteChanged(clip);
 }
 
 void GraphicsCore::flip(int sync) {
   flush();
+  if (partial_ && displayOpen()) resolve(true);
   lastStats_ = stats_;
   stats_ = {};
-  // Before the swap: the harness may still read the finished frame (the back
-  // buffer is undefined after presenting).
+  // Before presenting: the harness may still read the finished frame.
   runFrameHook();
   if (displayOpen()) backendPresent(sync);
+  changed_.clear();
+  changedWhole_ = false;
+}
+
+void GraphicsCore::noteChanged(const PixelRect& r) {
+  if (changedWhole_ || r.w <= 0 || r.h <= 0) return;
+  if (r.x <= 0 && r.y <= 0 && r.x + r.w >= displayWidth() && r.y + r.h >= displayHeight()) {
+    changedWhole_ = true;
+    changed_.clear();
+    return;
+  }
+  changed_.push_back(r);
 }
 
 void GraphicsCore::flush() {
   if (pending_.empty()) return;
   if (displayOpen() && pendingClip_.w > 0 && pendingClip_.h > 0) {
-    backendDrawQuads(pendingTex_, pendingBlend_, pendingClip_, pending_.data(),
-                     int(pending_.size() / 4), pendingAligned_);
     ++stats_.batches;
+    if (partial_) {
+      recordBatch();
+    } else {
+      backendDrawQuads(pendingTex_, pendingBlend_, pendingClip_, pending_.data(),
+                       int(pending_.size() / 4), pendingAligned_);
+      ++stats_.draws;
+      stats_.redrawn = 1;
+      noteChanged(pendingClip_);
+    }
   }
   pending_.clear();
+}
+
+// --- the kept frame -----------------------------------------------------------
+
+namespace {
+
+inline uint64_t mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  h ^= h >> 31;
+  h *= 0xbf58476d1ce4e5b9ull;
+  return h ^ (h >> 29);
+}
+
+inline PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+inline bool empty(const PixelRect& r) { return r.w <= 0 || r.h <= 0; }
+
+inline bool contains(const PixelRect& outer, const PixelRect& inner) {
+  return !empty(outer) && inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+inline PixelRect unite(const PixelRect& a, const PixelRect& b) {
+  if (empty(a)) return b;
+  if (empty(b)) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Pixels whose centres a quad may cover (a hair wider than exact, never
+// narrower), inside `clip`.
+PixelRect quadBox(const Vertex* v, const PixelRect& clip) {
+  float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, v[i].x);
+    maxX = std::max(maxX, v[i].x);
+    minY = std::min(minY, v[i].y);
+    maxY = std::max(maxY, v[i].y);
+  }
+  if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+    return clip;
+  static constexpr float kLimit = 1 << 24;
+  auto lo = [](float v) { return int(std::ceil(std::clamp(v - 0.5f - 1e-3f, -kLimit, kLimit))); };
+  auto hi = [](float v) { return int(std::floor(std::clamp(v - 0.5f + 1e-3f, -kLimit, kLimit))) + 1; };
+  const int x0 = lo(minX), x1 = hi(maxX), y0 = lo(minY), y1 = hi(maxY);
+  return intersect({x0, y0, x1 - x0, y1 - y0}, clip);
+}
+
+// Pixels an axis-aligned quad surely covers (empty for any other shape).
+PixelRect quadCover(const Vertex* v) {
+  const bool straight = v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x;
+  const bool turned = v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y;
+  if (!straight && !turned) return {};
+  const float minX = std::min(v[0].x, v[2].x), maxX = std::max(v[0].x, v[2].x);
+  const float minY = std::min(v[0].y, v[2].y), maxY = std::max(v[0].y, v[2].y);
+  if (!(maxX - minX < 1e7f) || !(maxY - minY < 1e7f)) return {};
+  const int x0 = int(std::ceil(minX)), x1 = int(std::floor(maxX));
+  const int y0 = int(std::ceil(minY)), y1 = int(std::floor(maxY));
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void GraphicsCore::sizeTiles() {
+  const int w = displayWidth(), h = displayHeight();
+  if (w == tilesForW_ && h == tilesForH_) return;
+  tilesForW_ = w;
+  tilesForH_ = h;
+  tilesX_ = (std::max(0, w) + kTile - 1) / kTile;
+  tilesY_ = (std::max(0, h) + kTile - 1) / kTile;
+  const size_t n = size_t(tilesX_) * size_t(tilesY_);
+  tiles_.assign(n, 0);
+  lastTiles_.assign(n, 0);
+  dirty_.assign(n, 1);
+  covered_.assign(n, 0);
+  canvasValid_ = false;
+}
+
+void GraphicsCore::foldIntoTiles(const PixelRect& box, uint64_t h) {
+  if (empty(box)) return;
+  const int tx0 = std::max(0, box.x / kTile), tx1 = std::min(tilesX_ - 1, (box.x + box.w - 1) / kTile);
+  const int ty0 = std::max(0, box.y / kTile), ty1 = std::min(tilesY_ - 1, (box.y + box.h - 1) / kTile);
+  for (int ty = ty0; ty <= ty1; ++ty) {
+    uint64_t* row = tiles_.data() + size_t(ty) * tilesX_;
+    for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mix(row[tx], h);
+  }
+}
+
+static void markCovered(std::vector<uint8_t>& covered, int tilesX, int tilesY, int w, int h,
+                        const PixelRect& cover) {
+  if (empty(cover)) return;
+  // Tiles lying wholly inside the cover (the framebuffer's edge counts as
+  // the tile's edge).
+  const int tx0 = (cover.x + GraphicsCore::kTile - 1) / GraphicsCore::kTile;
+  const int ty0 = (cover.y + GraphicsCore::kTile - 1) / GraphicsCore::kTile;
+  for (int ty = ty0; ty < tilesY; ++ty) {
+    const int y1 = std::min(h, (ty + 1) * GraphicsCore::kTile);
+    if (y1 > cover.y + cover.h) break;
+    for (int tx = tx0; tx < tilesX; ++tx) {
+      const int x1 = std::min(w, (tx + 1) * GraphicsCore::kTile);
+      if (x1 > cover.x + cover.w) break;
+      covered[size_t(ty) * tilesX + tx] = 1;
+    }
+  }
+}
+
+void GraphicsCore::recordBatch() {
+  sizeTiles();
+  const PixelRect frame{0, 0, displayWidth(), displayHeight()};
+  Command c;
+  c.tex = pendingTex_;
+  c.blend = pendingBlend_;
+  c.aligned = pendingAligned_;
+  c.clip = intersect(pendingClip_, frame);
+  if (empty(c.clip)) return;
+  c.first = uint32_t(quadBoxes_.size());
+  auto ver = texVersion_.find(c.tex);
+  uint64_t state = mix(mix(mix(c.tex, ver == texVersion_.end() ? 0 : ver->second),
+                           uint64_t(c.blend) * 2 + (c.aligned ? 1 : 0)),
+                       (uint64_t(uint32_t(c.clip.x)) << 48) ^ (uint64_t(uint32_t(c.clip.y)) << 32) ^
+                           (uint64_t(uint32_t(c.clip.w)) << 16) ^ uint64_t(uint32_t(c.clip.h)));
+  const size_t quads = pending_.size() / 4;
+  for (size_t q = 0; q < quads; ++q) {
+    const Vertex* v = pending_.data() + q * 4;
+    const PixelRect box = quadBox(v, c.clip);
+    if (empty(box)) continue;   // nothing of it shows
+    uint64_t h = state;
+    uint32_t words[4 * sizeof(Vertex) / 4];
+    static_assert(sizeof(Vertex) % 4 == 0);
+    std::memcpy(words, v, sizeof words);
+    for (uint32_t w2 : words) h = mix(h, w2);
+    foldIntoTiles(box, h);
+    frameVerts_.insert(frameVerts_.end(), v, v + 4);
+    quadBoxes_.push_back(box);
+    c.box = unite(c.box, box);
+    if (c.blend == Blend::Solid) {
+      const PixelRect cover = intersect(quadCover(v), c.clip);
+      if (size_t(cover.w) * cover.h > size_t(c.cover.w) * c.cover.h) c.cover = cover;
+    }
+    ++c.quads;
+  }
+  if (c.quads == 0) return;
+  markCovered(covered_, tilesX_, tilesY_, frame.w, frame.h, c.cover);
+  if (frameTex_.empty() || frameTex_.back() != c.tex) {
+    if (std::find(frameTex_.begin(), frameTex_.end(), c.tex) == frameTex_.end()) frameTex_.push_back(c.tex);
+  }
+  cmds_.push_back(c);
+}
+
+void GraphicsCore::recordClear(const PixelRect& clip) {
+  sizeTiles();
+  Command c;
+  c.clear = true;
+  c.clip = intersect(clip, {0, 0, displayWidth(), displayHeight()});
+  if (empty(c.clip)) return;
+  c.box = c.cover = c.clip;
+  c.r = uint8_t(clsR_);
+  c.g = uint8_t(clsG_);
+  c.b = uint8_t(clsB_);
+  uint64_t h = mix(mix(0xc1ea5ull, (uint64_t(c.r) << 16) | (uint64_t(c.g) << 8) | c.b),
+                   (uint64_t(uint32_t(c.clip.x)) << 48) ^ (uint64_t(uint32_t(c.clip.y)) << 32) ^
+                       (uint64_t(uint32_t(c.clip.w)) << 16) ^ uint64_t(uint32_t(c.clip.h)));
+  foldIntoTiles(c.box, h);
+  markCovered(covered_, tilesX_, tilesY_, displayWidth(), displayHeight(), c.cover);
+  cmds_.push_back(c);
+}
+
+void GraphicsCore::replay(size_t from, const PixelRect& area) {
+  // Whatever lies under the last opaque cover of the whole area never shows.
+  size_t start = from;
+  for (size_t i = cmds_.size(); i-- > from;)
+    if (contains(cmds_[i].cover, area)) {
+      start = i;
+      break;
+    }
+  for (size_t i = start; i < cmds_.size(); ++i) {
+    const Command& c = cmds_[i];
+    const PixelRect clip = intersect(c.clip, area);
+    if (empty(clip) || empty(intersect(c.box, area))) continue;
+    if (c.clear) {
+      backendClear(clip, c.r, c.g, c.b);
+      continue;
+    }
+    const Vertex* v = frameVerts_.data() + size_t(c.first) * 4;
+    int n = int(c.quads);
+    if (!contains(area, c.box)) {
+      scratch_.clear();
+      for (uint32_t q = 0; q < c.quads; ++q)
+        if (!empty(intersect(quadBoxes_[c.first + q], area)))
+          scratch_.insert(scratch_.end(), v + q * 4, v + q * 4 + 4);
+      if (scratch_.empty()) continue;
+      v = scratch_.data();
+      n = int(scratch_.size() / 4);
+    }
+    backendDrawQuads(c.tex, c.blend, clip, v, n, c.aligned);
+    ++stats_.draws;
+  }
+}
+
+void GraphicsCore::resolve(bool final) {
+  sizeTiles();
+  const int w = displayWidth(), h = displayHeight();
+  const PixelRect frame{0, 0, w, h};
+  const double area = std::max(1.0, double(w) * h);
+  if (!final) {
+    // A read in mid-frame: what is recorded so far goes everywhere, and so
+    // does the rest of this frame (its tiles cannot be told apart yet).
+    if (replayed_ < cmds_.size()) {
+      replay(replayed_, frame);
+      noteChanged(frame);
+      replayed_ = cmds_.size();
+      frameWhole_ = true;
+      stats_.redrawn = 1;
+    }
+    drawDeferredDestroys();
+    return;
+  }
+  const size_t n = tiles_.size();
+  int dirtyCount = 0;
+  const bool whole = frameWhole_ || !canvasValid_;
+  for (size_t i = 0; i < n; ++i) {
+    // A tile that nothing paints over opaquely keeps some of the last
+    // frame's picture, which its hash cannot vouch for: it is drawn again.
+    dirty_[i] = whole || tiles_[i] != lastTiles_[i] || !covered_[i];
+    dirtyCount += dirty_[i];
+  }
+  if (replayed_ < cmds_.size() && dirtyCount > 0) {
+    if (whole || dirtyCount * 10 >= int(n) * 7) {
+      replay(replayed_, frame);
+      noteChanged(frame);
+      stats_.redrawn = 1;
+    } else {
+      // Runs of dirty tiles in each row, runs of the same span in
+      // consecutive rows joined into one rectangle.
+      struct Span {
+        int x0, x1, y0, y1;
+      };
+      std::vector<Span> open, done;
+      for (int ty = 0; ty < tilesY_; ++ty) {
+        std::vector<Span> row;
+        for (int tx = 0; tx < tilesX_;) {
+          if (!dirty_[size_t(ty) * tilesX_ + tx]) {
+            ++tx;
+            continue;
+          }
+          int e = tx;
+          while (e < tilesX_ && dirty_[size_t(ty) * tilesX_ + e]) ++e;
+          row.push_back({tx, e, ty, ty + 1});
+          tx = e;
+        }
+        std::vector<Span> next;
+        for (Span& s : row) {
+          auto it = std::find_if(open.begin(), open.end(), [&](const Span& o) { return o.x0 == s.x0 && o.x1 == s.x1; });
+          if (it != open.end()) {
+            s.y0 = it->y0;
+            open.erase(it);
+          }
+          next.push_back(s);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open.swap(next);
+      }
+      done.insert(done.end(), open.begin(), open.end());
+      double drawn = 0;
+      for (const Span& s : done) {
+        const PixelRect r = intersect({s.x0 * kTile, s.y0 * kTile, (s.x1 - s.x0) * kTile, (s.y1 - s.y0) * kTile}, frame);
+        replay(replayed_, r);
+        noteChanged(r);
+        drawn += double(r.w) * r.h;
+      }
+      stats_.redrawn = std::max(stats_.redrawn, drawn / area);
+    }
+  }
+  canvasValid_ = true;
+  frameWhole_ = false;
+  lastTiles_.swap(tiles_);
+  std::fill(tiles_.begin(), tiles_.end(), 0);
+  std::fill(covered_.begin(), covered_.end(), 0);
+  cmds_.clear();
+  frameVerts_.clear();
+  quadBoxes_.clear();
+  frameTex_.clear();
+  replayed_ = 0;
+  drawDeferredDestroys();
 }
 
 // --- state -------------------------------------------------------------------
@@ -371,12 +763,36 @@ static bool texelAligned(float a, float b, float c, float d, float w, float h, f
          std::fabs(std::fabs(sw) - std::fabs(w)) < 1e-3f && std::fabs(std::fabs(sh) - std::fabs(h)) < 1e-3f;
 }
 
-static bool allOpaque(const Pixmap& pm) {
-  const uint8_t* p = pm.rgba.data();
-  const size_t n = pm.rgba.size();
-  for (size_t i = 3; i < n; i += 4)
-    if (p[i] != 255) return false;
-  return n > 0;
+// Whether every texel is opaque, and the box of the texels that show in
+// each cell of the sheet.
+static void analyse(Image* img) {
+  const Pixmap& pm = img->pixmap();
+  const int cols = img->cellColumns(), rows = img->cellRows();
+  const int cw = std::max(1, img->width()), ch = std::max(1, img->height());
+  std::vector<Image::Box> boxes(size_t(cols) * rows);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) boxes[size_t(r) * cols + c] = {(c + 1) * cw, (r + 1) * ch, c * cw, r * ch};
+  bool opaque = !pm.empty();
+  for (int y = 0; y < std::min(pm.height, rows * ch); ++y) {
+    const uint8_t* p = pm.at(0, y);
+    const int r = y / ch;
+    for (int x = 0; x < std::min(pm.width, cols * cw); ++x) {
+      const uint8_t a = p[x * 4 + 3];
+      if (a != 255) opaque = false;
+      if (a == 0) continue;
+      Image::Box& b = boxes[size_t(r) * cols + x / cw];
+      b.x0 = std::min(b.x0, x);
+      b.y0 = std::min(b.y0, y);
+      b.x1 = std::max(b.x1, x + 1);
+      b.y1 = std::max(b.y1, y + 1);
+    }
+  }
+  // Texels outside the cells (a sheet not a whole number of cells) count.
+  if (pm.width > cols * cw || pm.height > rows * ch) {
+    for (size_t i = 3; i < pm.rgba.size() && opaque; i += 4) opaque = pm.rgba[i] == 255;
+  }
+  img->setOpaque(opaque);
+  img->setVisibleBoxes(std::move(boxes));
 }
 
 GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
@@ -385,9 +801,12 @@ GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
   bool onAtlas = (uint32_t(id) & kAtlasBit) != 0;
   if (id == 0 || uint32_t(id >> 32) != generation_) {
     onAtlas = placeOnAtlas(img, handle);
-    if (!onAtlas) handle = backendCreateTexture(img->pixmap(), img->flags());
+    if (!onAtlas) {
+      handle = backendCreateTexture(img->pixmap(), img->flags());
+      if (handle) noteTextureChanged(handle);
+    }
     img->setTexture(handle ? makeId(generation_, handle | (onAtlas ? kAtlasBit : 0)) : 0);
-    img->setOpaque(allOpaque(img->pixmap()));
+    analyse(img);
     ++stats_.uploads;
   } else if (img->dirty()) {
     if (onAtlas) {
@@ -397,14 +816,19 @@ GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
       img->keepOwnTexture();
       onAtlas = false;
       handle = backendCreateTexture(img->pixmap(), img->flags());
+      if (handle) noteTextureChanged(handle);
       img->setTexture(handle ? makeId(generation_, handle) : 0);
     } else {
-      // Quads already queued must see the old pixels.
-      if (handle == pendingTex_ && !pending_.empty()) flush();
+      // Quads already queued must see the old pixels: draw them now.
+      if (usedThisFrame(handle)) {
+        flush();
+        if (partial_) resolve(false);
+      }
       backendUpdateTexture(handle, img->pixmap(), img->flags());
+      noteTextureChanged(handle);
       img->setTexture(id);
     }
-    img->setOpaque(allOpaque(img->pixmap()));
+    analyse(img);
     ++stats_.uploads;
   }
   TexturePlace place;
@@ -440,6 +864,40 @@ void GraphicsCore::pushQuad(const Affine& t, float lx0, float ly0, float lx1, fl
   if (alphaByte == 0 && (blend_ == Blend::Alpha || blend_ == Blend::Additive)) return;
   const TexturePlace place = textureFor(img);
   const uint32_t tex = place.handle;
+  // Only the part of the image that shows is drawn: a frame piece or a
+  // glow is mostly clear texels, which a blend leaves as they were but a
+  // software rasteriser still pays for. One clear texel is kept around the
+  // box, so filtering at its edge fades out as before.
+  if ((blend_ == Blend::Alpha || blend_ == Blend::Additive || blend_ == Blend::Mask) &&
+      !(img->flags() & kMipmappedImage) && s1 != s0 && t1 != t0) {
+    const int cw = std::max(1, img->width()), ch = std::max(1, img->height());
+    const int sx = int(std::floor(std::min(s0, s1))), sy = int(std::floor(std::min(t0, t1)));
+    const int ex = int(std::ceil(std::max(s0, s1))) - 1, ey = int(std::ceil(std::max(t0, t1))) - 1;
+    // A source reaching over into another cell keeps its whole quad.
+    const bool oneCell = sx >= 0 && sy >= 0 && sx / cw == ex / cw && sy / ch == ey / ch;
+    const Image::Box* box = oneCell ? img->visibleBox(sx, sy) : nullptr;
+    if (box) {
+      if (box->x1 <= box->x0 || box->y1 <= box->y0) return;   // nothing shows
+      auto trim = [](float& l0, float& l1, float& a, float& b, float lo, float hi) {
+        // Source range [a, b] (either way round) drawn over [l0, l1].
+        const float smin = std::min(a, b), smax = std::max(a, b);
+        const float nmin = std::max(smin, lo), nmax = std::min(smax, hi);
+        if (nmin >= nmax) return false;
+        if (nmin == smin && nmax == smax) return true;
+        const float k = (l1 - l0) / (b - a);
+        const float na = a < b ? nmin : nmax, nb = a < b ? nmax : nmin;
+        const float n0 = l0 + (na - a) * k, n1 = l0 + (nb - a) * k;
+        l0 = n0;
+        l1 = n1;
+        a = na;
+        b = nb;
+        return true;
+      };
+      if (!trim(lx0, lx1, s0, s1, float(box->x0 - 1), float(box->x1 + 1)) ||
+          !trim(ly0, ly1, t0, t1, float(box->y0 - 1), float(box->y1 + 1)))
+        return;
+    }
+  }
   // A large opaque image at full alpha looks the same unblended, and
   // blending a full-screen background is a large share of a software
   // rasteriser's frame. Small ones are left alone: splitting a running batch
@@ -601,6 +1059,7 @@ float GraphicsCore::textHeight(const std::string& utf8) {
 
 ImagePtr GraphicsCore::grabImage(float x, float y, float w, float h) {
   flush();
+  if (partial_ && displayOpen()) resolve(false);
   const int outW = std::max(1, int(std::lround(w))), outH = std::max(1, int(std::lround(h)));
   Pixmap pm;
   if (displayOpen()) {
@@ -627,6 +1086,7 @@ ImagePtr GraphicsCore::grabImage(float x, float y, float w, float h) {
 Pixmap GraphicsCore::readBackBuffer() {
   flush();
   if (!displayOpen()) return Pixmap();
+  if (partial_) resolve(false);
   return backendRead({0, 0, displayWidth(), displayHeight()});
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,10 @@ class GraphicsCore : public Graphics {
   void getViewport(int& x, int& y, int& w, int& h) const override;
   void setOrigin(float x, float y) override;
   void getOrigin(float& x, float& y) const override;
+
+  // canvas
+  void setCanvasSize(int w, int h) override;
+  void setBarColour(int r, int g, int b) override;
 
   // frame
   void setClsColour(int r, int g, int b) override;
@@ -92,6 +97,12 @@ class GraphicsCore : public Graphics {
   void releaseTexture(uint64_t id);
   // Statistics of the frame being drawn (not yet flipped).
   FrameStats currentFrameStats() const { return stats_; }
+  // Whether frames are kept and only their changed tiles drawn again
+  // (WOOFMERE_FULL_REDRAW=1 turns it off: every draw goes straight through).
+  bool partialRedraw() const { return partial_; }
+  void setPartialRedraw(bool on);
+  // Side of the square tiles a partial redraw compares, in pixels.
+  static constexpr int kTile = 64;
 
  protected:
   // --- backend hooks -------------------------------------------------------
@@ -114,9 +125,23 @@ class GraphicsCore : public Graphics {
   // Shows the frame; sync as in Graphics::flip.
   virtual void backendPresent(int sync) = 0;
 
+  // Called when the canvas size asked for changes; the backend resizes its
+  // drawing surface (and then calls canvasLost()).
+  virtual void backendCanvasChanged() {}
+
+  // What changed in the frame being presented, in framebuffer pixels: a
+  // backend that shows the picture by copying it may copy just these.
+  bool changedWhole() const { return changedWhole_; }
+  const std::vector<PixelRect>& changedAreas() const { return changed_; }
+
   // A backend calls this when its context went away with every texture in
   // it: images holding old ids upload again on their next draw.
   void texturesLost();
+  // A backend calls this when the surface it draws into lost its picture
+  // (made anew, resized): the next frame is drawn whole.
+  void canvasLost() { canvasValid_ = false; }
+  int canvasW_ = 0, canvasH_ = 0;   // asked for; 0 = the window's size
+  uint8_t barR_ = 0, barG_ = 0, barB_ = 0;
   // Call after (re)opening a display: drops pending quads and any viewport
   // that was set for the old mode.
   void resetForNewDisplay();
@@ -159,6 +184,56 @@ class GraphicsCore : public Graphics {
   std::vector<AtlasPage> pages_;
   PixelRect clipRect() const;
   Image* shapes();
+
+  // --- the kept frame ----------------------------------------------------------
+  // With partial redraw on, a frame's batches and clears are recorded, not
+  // drawn. Each tile of the framebuffer gets a hash of everything that
+  // touches it, in order; at the flip only the tiles whose hash differs from
+  // the last frame's are drawn again (under a scissor), the rest of the
+  // picture is what the surface already holds.
+  struct Command {
+    bool clear = false;
+    uint32_t tex = 0;
+    Blend blend = Blend::Solid;
+    bool aligned = true;
+    uint8_t r = 0, g = 0, b = 0;   // clear colour
+    PixelRect clip;                 // already inside the framebuffer
+    PixelRect box;                  // pixels it may touch (inside clip)
+    PixelRect cover;                // pixels it surely paints opaquely (may be empty)
+    uint32_t first = 0, quads = 0;  // into frameVerts_ / quadBoxes_
+  };
+  void recordBatch();
+  void recordClear(const PixelRect& clip);
+  void foldIntoTiles(const PixelRect& box, uint64_t h);
+  // Draws the commands not drawn yet. `final`: the frame is complete, so
+  // only changed tiles are drawn; otherwise (a read in mid-frame) all of
+  // them are, and so is the rest of this frame.
+  void resolve(bool final);
+  void replay(size_t from, const PixelRect& area);
+  void drawDeferredDestroys();
+  void destroyTexture(uint32_t handle);
+  bool usedThisFrame(uint32_t handle) const;
+  void noteTextureChanged(uint32_t handle);
+  void sizeTiles();
+  bool partial_ = true;
+  bool canvasValid_ = false;
+  bool changedWhole_ = false;
+  std::vector<PixelRect> changed_;
+  void noteChanged(const PixelRect& r);
+  bool frameWhole_ = false;        // this frame is drawn whole (a read came mid-frame)
+  std::vector<Command> cmds_;
+  size_t replayed_ = 0;
+  std::vector<Vertex> frameVerts_;
+  std::vector<PixelRect> quadBoxes_;
+  std::vector<Vertex> scratch_;
+  std::vector<uint32_t> frameTex_;     // textures the recorded commands use
+  std::vector<uint32_t> deferred_;     // textures to destroy once drawn from
+  std::vector<uint64_t> tiles_, lastTiles_;
+  std::vector<uint8_t> dirty_;
+  std::vector<uint8_t> covered_;   // painted over opaquely this frame
+  int tilesX_ = 0, tilesY_ = 0, tilesForW_ = -1, tilesForH_ = -1;
+  std::unordered_map<uint32_t, uint32_t> texVersion_;   // handle -> content version
+  uint32_t nextVersion_ = 1;
 
   std::vector<Vertex> pending_;
   uint32_t pendingTex_ = 0;

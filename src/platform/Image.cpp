@@ -53,6 +53,14 @@ void Image::frameOrigin(int frame, int& sx, int& sy) const {
   sy = (cell / cols_) * cellH_;
 }
 
+const Image::Box* Image::visibleBox(int sx, int sy) const {
+  if (visible_.empty() || cellW_ <= 0 || cellH_ <= 0 || sx < 0 || sy < 0) return nullptr;
+  const int col = sx / cellW_, row = sy / cellH_;
+  if (col >= cols_ || row >= cellRows()) return nullptr;
+  const size_t i = size_t(row) * cols_ + col;
+  return i < visible_.size() ? &visible_[i] : nullptr;
+}
+
 Pixmap Image::framePixmap(int frame) const {
   int sx, sy;
   frameOrigin(frame, sx, sy);

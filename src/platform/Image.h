@@ -2,8 +2,10 @@
 // plus the GPU texture the renderer keeps for it.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Pixmap.h"
 
@@ -58,6 +60,16 @@ class Image {
   // such an image blended at full alpha may be drawn without blending.
   bool opaque() const { return opaque_; }
   void setOpaque(bool o) { opaque_ = o; }
+  // The box of texels that are not fully transparent in each cell of the
+  // sheet, as of the last upload, in sheet texels (x1 <= x0: nothing shows).
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  // The box of the cell holding sheet texel (sx, sy); nullptr when unknown.
+  const Box* visibleBox(int sx, int sy) const;
+  void setVisibleBoxes(std::vector<Box> boxes) { visible_ = std::move(boxes); }
+  int cellColumns() const { return cols_; }
+  int cellRows() const { return cellH_ > 0 ? std::max(1, pm_.height / cellH_) : 1; }
   // Where the renderer placed the sheet on a shared texture (-1: a texture
   // of its own). An image whose pixels changed once is kept on its own.
   int atlasX() const { return atlasX_; }
@@ -80,6 +92,7 @@ class Image {
   bool opaque_ = false;
   int atlasX_ = -1, atlasY_ = -1;
   bool ownTexture_ = false;
+  std::vector<Box> visible_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

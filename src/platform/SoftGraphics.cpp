@@ -55,14 +55,24 @@ class SoftGraphics final : public GraphicsCore {
         return false;
       }
     }
-    if (!open_ || fb_.width != w || fb_.height != h) {
-      fb_ = Pixmap(w, h);
-      fb_.fill(0, 0, 0, 255);
-    }
+    winW_ = w;
+    winH_ = h;
     open_ = true;
     full_ = fullScreen;
+    sizeSurface();
     resetForNewDisplay();
     return true;
+  }
+  void canvasPlacement(int& x, int& y, int& w, int& h) const override {
+    x = y = 0;
+    w = winW_;
+    h = winH_;
+    if (!open_ || (fb_.width == winW_ && fb_.height == winH_) || fb_.width <= 0 || fb_.height <= 0) return;
+    const double s = std::min(double(winW_) / fb_.width, double(winH_) / fb_.height);
+    w = std::max(1, int(std::lround(fb_.width * s)));
+    h = std::max(1, int(std::lround(fb_.height * s)));
+    x = (winW_ - w) / 2;
+    y = (winH_ - h) / 2;
   }
   void closeDisplay() override {
     flush();
@@ -129,6 +139,10 @@ class SoftGraphics final : public GraphicsCore {
   }
 
   void backendPresent(int) override {}
+
+  void backendCanvasChanged() override {
+    if (open_) sizeSurface();
+  }
 
  private:
   void drawQuad(const SoftTexture* tex, Blend blend, const PixelRect& clip, const Vertex* in) {
@@ -319,7 +333,18 @@ class SoftGraphics final : public GraphicsCore {
     }
   }
 
+  // The picture is kept between frames at the canvas size (or the
+  // window's); a new size starts it black.
+  void sizeSurface() {
+    const int w = canvasW_ > 0 ? canvasW_ : winW_, h = canvasH_ > 0 ? canvasH_ : winH_;
+    if (fb_.width == w && fb_.height == h) return;
+    fb_ = Pixmap(w, h);
+    fb_.fill(0, 0, 0, 255);
+    canvasLost();
+  }
+
   int desktopW_, desktopH_;
+  int winW_ = 0, winH_ = 0;
   bool open_ = false, full_ = false;
   Pixmap fb_;
   std::unordered_map<uint32_t, SoftTexture> textures_;

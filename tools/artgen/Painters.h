@@ -43,6 +43,7 @@ template <int N> void paintCaption(Canvas& c);
 #include "hud.h"
 #include "summary.h"
 #include "characters.h"
+#include "screens.h"
 
 // The options overlay (options.cpp).
 namespace artgen {
