@@ -236,7 +236,7 @@ void writePng(cairo_surface_t* s, const std::filesystem::path& file)
         throw std::runtime_error("libpng failed writing " + file.string());
     }
     png_init_io(png, f.get());
-    png_set_compression_level(png, 9);
+    png_set_compression_level(png, 6);
     png_set_IHDR(png, info, w, h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
