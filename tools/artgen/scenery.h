@@ -93,6 +93,9 @@ void groundShadow(cairo_t* cr, const Look& look, double cx, double cy, double rx
 // A soft radial glow, for lamps, windows, fairy lights and the sun.
 void glowSpot(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha);
 
+// A flattened pool of light on the ground under a lamp or a lit doorway.
+void lightPool(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, double alpha);
+
 // Draws `draw` at 1/`factor` of the size into a layer of the rectangle
 // (x, y, w, h), blurs it by `radius` pixels of the small layer and lays it
 // over the context. Distant layers drawn this way are soft and cost little.

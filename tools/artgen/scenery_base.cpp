@@ -170,6 +170,17 @@ void glowSpot(cairo_t* cr, double cx, double cy, double r, Rgb colour, double al
     cairo_pattern_destroy(g);
 }
 
+void lightPool(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, double alpha)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, ry / rx);
+    glowSpot(cr, 0, 0, rx, colour, alpha);
+    cairo_restore(cr);
+}
+
 void softLayer(cairo_t* cr, double x, double y, double w, double h, int factor, int radius,
                const std::function<void(cairo_t*)>& draw, double alpha)
 {

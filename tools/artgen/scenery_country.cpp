@@ -29,28 +29,31 @@ void sunflower(cairo_t* cr, const Look& look, Spot at, double height, std::uint3
     setColor(cr, look(hex(0x4E8C3A)));
     cairo_set_line_width(cr, 4 * s);
     cairo_stroke(cr);
+    const double ls = std::min(s, 1.3); // leaves stay leaf-sized on giant stalks
     for (int side : {-1, 1}) {
         const double ly = at.y - height * (side < 0 ? 0.45 : 0.3);
         cairo_move_to(cr, at.x, ly);
-        cairo_curve_to(cr, at.x + side * 14 * s, ly - 14 * s, at.x + side * 26 * s, ly - 4 * s, at.x + side * 30 * s, ly + 2 * s);
-        cairo_curve_to(cr, at.x + side * 20 * s, ly + 6 * s, at.x + side * 8 * s, ly + 4 * s, at.x, ly);
+        cairo_curve_to(cr, at.x + side * 14 * ls, ly - 14 * ls, at.x + side * 26 * ls, ly - 4 * ls, at.x + side * 30 * ls,
+                       ly + 2 * ls);
+        cairo_curve_to(cr, at.x + side * 20 * ls, ly + 6 * ls, at.x + side * 8 * ls, ly + 4 * ls, at.x, ly);
         cairo_close_path(cr);
-        fillLit(cr, look, hex(0x5FA044), ly - 12 * s, ly + 6 * s, line);
+        fillLit(cr, look, hex(0x5FA044), ly - 12 * ls, ly + 6 * ls, line);
     }
     const int petals = 14;
+    const double hs = std::min(s, 1.6);
     for (int i = 0; i < petals; ++i) {
         const double a = i * 2 * M_PI / petals;
         cairo_save(cr);
         cairo_translate(cr, hx, hy);
         cairo_rotate(cr, a);
-        ellipse(cr, 14 * s, 0, 9 * s, 4 * s);
+        ellipse(cr, 14 * hs, 0, 9 * hs, 4 * hs);
         cairo_restore(cr);
     }
-    fillLit(cr, look, hex(0xF5C542), hy - 22 * s, hy + 22 * s, line);
-    cairo_arc(cr, hx, hy, 9 * s, 0, 2 * M_PI);
-    fillLit(cr, look, hex(0x7A4A24), hy - 9 * s, hy + 9 * s, line);
+    fillLit(cr, look, hex(0xF5C542), hy - 22 * hs, hy + 22 * hs, line);
+    cairo_arc(cr, hx, hy, 9 * hs, 0, 2 * M_PI);
+    fillLit(cr, look, hex(0x7A4A24), hy - 9 * hs, hy + 9 * hs, line);
     for (int i = 0; i < 8; ++i) {
-        cairo_arc(cr, hx + rng.range(-5, 5) * s, hy + rng.range(-5, 5) * s, 1.2 * s, 0, 2 * M_PI);
+        cairo_arc(cr, hx + rng.range(-5, 5) * hs, hy + rng.range(-5, 5) * hs, 1.2 * hs, 0, 2 * M_PI);
         setColor(cr, look(hex(0x4A2A14)));
         cairo_fill(cr);
     }

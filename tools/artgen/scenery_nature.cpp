@@ -72,7 +72,7 @@ void canopy(cairo_t* cr, const Look& look, const std::vector<Blob>& blobs, const
         if (up < 0.35)
             continue;
         ellipse(cr, b.x - b.r * 0.3, b.y - b.r * 0.42, b.r * 0.46, b.r * 0.34);
-        setColor(cr, look(lighter(tones[0], 0.3)), 0.35 + 0.3 * up);
+        setColor(cr, look(lighter(tones[0], 0.22)), 0.25 + 0.25 * up);
         cairo_fill(cr);
     }
     // leaf specks: a few darker and lighter flecks give the crown texture
@@ -188,20 +188,32 @@ void tree(cairo_t* cr, const Look& look, Spot at, double height, const TreeStyle
         break;
     }
     case TreeKind::Bare: {
-        const Rgb c = look(style.trunk);
-        setColor(cr, pal::cocoa, look.outlineAlpha() * 0.9);
-        Rng copy = rng;
-        const double w0 = h * 0.07;
-        // outline pass, then the bark on top with the same random branches
-        branch(cr, x, y, h * 0.38, -M_PI / 2, w0 + line * 2, 4, copy, nullptr);
-        setColor(cr, c);
-        std::vector<Blob> tips;
-        branch(cr, x, y, h * 0.38, -M_PI / 2, w0, 4, rng, &tips);
-        if (look.snow) {
-            for (const Blob& t : tips) {
-                ellipse(cr, t.x, t.y - 1, std::max(2.0, t.r * 0.25), std::max(1.2, t.r * 0.1));
-                setColor(cr, look(hex(0xF7FAFF)));
-                cairo_fill(cr);
+        // a trunk, then a few main limbs that fork four times; the outline
+        // pass replays the same random forks a little wider
+        trunk(cr, look, x, y, h * 0.36, h * 0.07, style.trunk, line);
+        const int limbs = 4;
+        double angles[limbs], lengths[limbs];
+        for (int i = 0; i < limbs; ++i) {
+            angles[i] = -M_PI / 2 + (i - (limbs - 1) / 2.0) * 0.42 + rng.range(-0.12, 0.12);
+            lengths[i] = h * rng.range(0.22, 0.3);
+        }
+        const double w0 = h * 0.03;
+        const std::uint32_t forkSeed = seed * 7 + 1;
+        for (int pass = 0; pass < 2; ++pass) {
+            Rng forks(forkSeed);
+            std::vector<Blob> tips;
+            setColor(cr, pass == 0 ? pal::cocoa : look(style.trunk), pass == 0 ? look.outlineAlpha() : 1.0);
+            if (pass == 0 && look.outlineAlpha() <= 0.02)
+                continue;
+            for (int i = 0; i < limbs; ++i)
+                branch(cr, x, y - h * 0.34, lengths[i], angles[i], w0 + (pass == 0 ? line * 2 : 0), 4, forks,
+                       pass == 1 ? &tips : nullptr);
+            if (pass == 1 && look.snow) {
+                for (const Blob& t : tips) {
+                    ellipse(cr, t.x, t.y - 0.5, std::max(1.5, t.r * 0.18), std::max(1.0, t.r * 0.06));
+                    setColor(cr, look(hex(0xF7FAFF)));
+                    cairo_fill(cr);
+                }
             }
         }
         break;

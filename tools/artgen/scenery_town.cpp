@@ -612,12 +612,19 @@ void house(cairo_t* cr, const Look& look, double x, double y, double w, double h
     }
     if (f.gable) {
         const double peak = top - w * 0.5;
-        cairo_move_to(cr, x - w * 0.08, top + 3);
-        cairo_line_to(cr, x + w / 2, peak);
-        cairo_line_to(cr, x + w * 1.08, top + 3);
-        cairo_close_path(cr);
+        auto roofPath = [&]() {
+            cairo_move_to(cr, x - w * 0.08, top + 3);
+            cairo_line_to(cr, x + w / 2, peak);
+            cairo_line_to(cr, x + w * 1.08, top + 3);
+            cairo_close_path(cr);
+        };
+        roofPath();
         fillLit(cr, look, f.roof, peak, top, line);
-        roofTiles(cr, look, f.roof, peak, top, x, x + w);
+        cairo_save(cr);
+        roofPath();
+        cairo_clip(cr);
+        roofTiles(cr, look, f.roof, peak, top, x - w * 0.08, x + w * 1.08);
+        cairo_restore(cr);
         cairo_move_to(cr, x + w * 0.04, top);
         cairo_line_to(cr, x + w / 2, peak + w * 0.08);
         cairo_line_to(cr, x + w * 0.96, top);
@@ -640,13 +647,20 @@ void house(cairo_t* cr, const Look& look, double x, double y, double w, double h
         }
     } else { // a long roof, seen from the eaves side
         const double rh = w * 0.32;
-        cairo_move_to(cr, x - w * 0.07, top + 3);
-        cairo_line_to(cr, x + w * 0.12, top - rh);
-        cairo_line_to(cr, x + w * 0.88, top - rh);
-        cairo_line_to(cr, x + w * 1.07, top + 3);
-        cairo_close_path(cr);
+        auto roofPath = [&]() {
+            cairo_move_to(cr, x - w * 0.07, top + 3);
+            cairo_line_to(cr, x + w * 0.12, top - rh);
+            cairo_line_to(cr, x + w * 0.88, top - rh);
+            cairo_line_to(cr, x + w * 1.07, top + 3);
+            cairo_close_path(cr);
+        };
+        roofPath();
         fillLit(cr, look, f.roof, top - rh, top, line);
-        roofTiles(cr, look, f.roof, top - rh, top, x, x + w);
+        cairo_save(cr);
+        roofPath();
+        cairo_clip(cr);
+        roofTiles(cr, look, f.roof, top - rh, top, x - w * 0.07, x + w * 1.07);
+        cairo_restore(cr);
         if (look.snow) {
             Rng srng(seed + 13);
             cairo_move_to(cr, x - w * 0.05, top - rh * 0.1);
@@ -965,14 +979,14 @@ void stall(cairo_t* cr, const Look& look, Spot at, double w, Rgb a, Rgb b, Goods
     const double line = lineFor(w * 0.5);
     cairo_save(cr);
     groundShadow(cr, look, x, y, w * 0.6, w * 0.05);
-    for (int side : {-1, 1}) {
-        cairo_rectangle(cr, x + side * w * 0.44 - 2.5 * s, y - h, 5 * s, h);
-        fillFlat(cr, look, hex(0x8B5A2B), line);
-    }
-    // back cloth
+    // back cloth, then the posts in front of its edges
     cairo_rectangle(cr, x - w * 0.44, y - h * 0.75, w * 0.88, h * 0.4);
     setColor(cr, look(darker(b, 0.15)));
     cairo_fill(cr);
+    for (int side : {-1, 1}) {
+        cairo_rectangle(cr, x + side * w * 0.45 - 3 * s, y - h, 6 * s, h);
+        fillLit(cr, look, hex(0x8B5A2B), y - h, y, line);
+    }
     // counter with goods
     const double cy = y - h * 0.38;
     const double icon = w * 0.16;

@@ -204,8 +204,27 @@ void bridge(cairo_t* cr, const Look& look, double x0, double x1, double deckY, d
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
     cairo_close_path(cr);
-    setColor(cr, look(darker(stone, 0.6)));
+    // the shade under the arch fades toward the water, which shows through
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, waterY - archH, 0, waterY);
+    addStop(shade, 0, look(darker(stone, 0.7)));
+    addStop(shade, 0.6, look(darker(stone, 0.6)), 0.9);
+    addStop(shade, 1, look(darker(stone, 0.5)), 0.45);
+    cairo_set_source(cr, shade);
     cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    // daylight at the far end of the arch
+    cairo_save(cr);
+    cairo_translate(cr, cx, waterY);
+    cairo_scale(cr, archW * 0.3, archH * 0.45);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    cairo_pattern_t* far = cairo_pattern_create_linear(0, waterY - archH * 0.45, 0, waterY);
+    addStop(far, 0, look.light.skyMid, 0.5);
+    addStop(far, 1, look.light.haze, 0.7);
+    cairo_set_source(cr, far);
+    cairo_fill(cr);
+    cairo_pattern_destroy(far);
     body();
     fillLit(cr, look, stone, deckY - 14, waterY, line, 0.12, 0.18);
     // bricks

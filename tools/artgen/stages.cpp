@@ -481,11 +481,11 @@ void harbour(cairo_t* cr)
     boat(cr, look.at(0.55), {560, 428, 0.45}, BoatKind::Sail, pal::white, 1, 54);
     boat(cr, look.at(0.45), {700, 446, 0.55}, BoatKind::Sail, hex(0x3A7AB0), -1, 55);
     // the breakwater and its lighthouse
-    for (int i = 0; i < 9; ++i)
-        rock(cr, look.at(0.2), {110.0 + i * 38, 488 + rng.range(-4, 4), 1}, 56, 30, hex(0x9A9088), 56 + i);
-    cairo_rectangle(cr, 100, 470, 330, 14);
-    fillLit(cr, look.at(0.2), hex(0xC9BBA8), 470, 484, 1.2);
-    lighthouse(cr, look.at(0.15), {200, 472, 1.25}, false);
+    Rng wallRng(560);
+    wall(cr, look.at(0.2), 96, 430, 492, 26, hex(0xB8AA98), wallRng);
+    for (int i = 0; i < 10; ++i)
+        rock(cr, look.at(0.2), {104.0 + i * 36, 500 + rng.range(-2, 3), 1}, 44, 18, hex(0x8A8078), 56 + i);
+    lighthouse(cr, look.at(0.15), {200, 462, 1.2}, false);
     boat(cr, look, {330, 612, 1.0}, BoatKind::Fishing, hex(0x3A7AB0), 1, 57);
     boat(cr, look, {650, 622, 0.85}, BoatKind::Rowing, hex(0xE0473B), -1, 58);
     // the quay
@@ -522,20 +522,63 @@ void beach(cairo_t* cr)
     cloudBank(cr, look, 70, 160, 3, 61);
     water(cr, look, 0, 390, W, 150, hex(0x6FB4D8), hex(0x4FC0C8), rng);
     boat(cr, look.at(0.6), {470, 398, 0.35}, BoatKind::Sail, pal::white, 1, 62);
-    // chalk cliffs on the left with a cottage on top
-    cairo_move_to(cr, 0, 200);
-    cairo_curve_to(cr, 150, 190, 260, 260, 370, 470);
-    cairo_line_to(cr, 370, 560);
-    cairo_line_to(cr, 0, 560);
+    // a sandstone headland on the left with a cottage on top
+    auto cliffPath = [&]() {
+        cairo_move_to(cr, 0, 200);
+        cairo_curve_to(cr, 150, 190, 260, 260, 370, 470);
+        cairo_line_to(cr, 380, 560);
+        cairo_line_to(cr, 0, 560);
+        cairo_close_path(cr);
+    };
+    const Look cliffLook = look.at(0.12);
+    cliffPath();
+    cairo_pattern_t* face = cairo_pattern_create_linear(0, 0, 380, 0);
+    addStop(face, 0, cliffLook(hex(0xE8C9A0)));
+    addStop(face, 0.7, cliffLook(hex(0xD9B084)));
+    addStop(face, 1, cliffLook(hex(0xB88A62)));
+    cairo_set_source(cr, face);
+    cairo_fill(cr);
+    cairo_pattern_destroy(face);
+    cairo_save(cr);
+    cliffPath();
+    cairo_clip(cr);
+    for (int i = 0; i < 14; ++i) { // layers of the rock, bending with the slope
+        const double y = 240 + i * 24;
+        cairo_move_to(cr, -10, y);
+        cairo_curve_to(cr, 120, y - 14 + rng.range(-4, 4), 240, y + 8, 400, y + 18);
+        setColor(cr, cliffLook(hex(0xA8784E)), 0.35);
+        cairo_set_line_width(cr, rng.range(1.2, 3));
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 9; ++i) { // cracks
+        const double x = rng.range(20, 330), y = rng.range(280, 520);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + rng.range(-8, 8), y + rng.range(20, 50));
+        cairo_line_to(cr, x + rng.range(-10, 10), y + rng.range(50, 80));
+        setColor(cr, cliffLook(hex(0x8A5E3A)), 0.45);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 12; ++i) { // tufts on the ledges
+        const double x = rng.range(10, 330), y = rng.range(260, 520);
+        ellipse(cr, x, y, rng.range(6, 14), rng.range(3, 5));
+        setColor(cr, cliffLook(hex(0x6FAA48)), 0.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cliffPath();
+    setColor(cr, pal::cocoa, cliffLook.outlineAlpha());
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0, 194);
+    cairo_curve_to(cr, 150, 184, 262, 254, 374, 466);
+    cairo_line_to(cr, 356, 470);
+    cairo_curve_to(cr, 250, 282, 150, 218, 0, 226);
     cairo_close_path(cr);
-    fillLit(cr, look.at(0.15), hex(0xE9E0CC), 200, 560, 1.5, 0.1, 0.2);
-    cairo_move_to(cr, 0, 196);
-    cairo_curve_to(cr, 150, 186, 260, 256, 372, 468);
-    cairo_line_to(cr, 350, 470);
-    cairo_curve_to(cr, 250, 280, 150, 214, 0, 222);
-    cairo_close_path(cr);
-    fillFlat(cr, look.at(0.15), hex(0x6FAA48), 1.2);
+    fillLit(cr, cliffLook, hex(0x6FAA48), 190, 470, 1.2);
     house(cr, look.at(0.2), 110, 205, 80, 60, facade(pal::white, hex(0x3A5A7A), hex(0x3A7AB0), 0, true), 0, 63);
+    for (int i = 0; i < 7; ++i)
+        rock(cr, look.at(0.1), {300.0 + i * 16, 548 + rng.range(-3, 3), 1}, 34, 20, hex(0x9A8070), 640 + i);
     // surf and sand
     const double shore = 530;
     cairo_move_to(cr, 0, shore);
@@ -550,6 +593,21 @@ void beach(cairo_t* cr)
     cairo_rectangle(cr, 0, shore + 6, W, 14);
     setColor(cr, look(hex(0xC9A878)), 0.5);
     cairo_fill(cr);
+    // ripples left by the tide, shells and pebbles
+    for (int i = 0; i < 70; ++i) {
+        const double y = rng.range(shore + 30, H), x = rng.range(0, W);
+        const double len = 10 + (y - shore) * 0.15;
+        cairo_move_to(cr, x - len, y);
+        cairo_curve_to(cr, x - len / 2, y - 3, x + len / 2, y - 3, x + len, y);
+        setColor(cr, look(hex(0xC9A878)), 0.45);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 30; ++i) {
+        ellipse(cr, rng.range(100, 980), rng.range(shore + 30, H), rng.range(1.5, 3.5), rng.range(1, 2.2));
+        setColor(cr, look(rng.chance(0.5) ? hex(0xF8EEE0) : hex(0xB89A7A)));
+        cairo_fill(cr);
+    }
     // beach huts under the cliff, parasols on the right
     beachHut(cr, look, {150, 600, 1.0}, hex(0xE0473B));
     beachHut(cr, look, {245, 596, 0.95}, hex(0x3A7AB0));
@@ -576,6 +634,9 @@ void fair(cairo_t* cr)
     stars(cr, rng, 0, 0, W, 300, 60, 0.6);
     softLayer(cr, 0, 300, W, 200, 2, 1, [&](cairo_t* c) { distantTown(c, look.at(0.6), 0, W, 480, 44, 71); });
     groundBand(cr, look, 470, H, W, hex(0x5A6A3A), hex(0x7A7A5A));
+    grassTufts(cr, look, 0, 480, W, 290, hex(0x5A6A3A), 260, rng);
+    for (double x : {215.0, 360.0, 540.0, 700.0, 850.0})
+        lightPool(cr, x, x == 540.0 ? 640 : 700, 150, 34, look.glow(hex(0xFFC870)), 0.35);
     tent(cr, look.at(0.3), {430, 520, 1}, 150, 170, hex(0x3A7AB0), pal::white, true);
     tent(cr, look.at(0.3), {650, 525, 1}, 140, 160, hex(0x5FA044), pal::cream, true);
     carousel(cr, look.at(0.1), {540, 640, 1.0}, 72);
@@ -609,7 +670,14 @@ void allotments(cairo_t* cr)
         hills(c, look.at(0.5), 0, W, 445, 12, hex(0x7DA85A), 83);
     });
     groundBand(cr, look, 445, H, W, hex(0x8A6A48), hex(0xA88A62));
-    fence(cr, look.at(0.35), 0, W, 470, 26, pal::white, true);
+    // the hedgerow of trees along the back of the plots
+    for (int i = 0; i < 12; ++i) {
+        const double x = i * 92 + rng.range(-20, 20);
+        const TreeKind kind = i % 4 == 1 ? TreeKind::Tall : TreeKind::Round;
+        tree(cr, look.at(0.4), {x, 468, 1}, rng.range(130, 200), {kind, hex(0x5A9A42)}, 860 + i);
+    }
+    hedge(cr, look.at(0.3), 0, W, 476, 30, hex(0x4E8C3A), 870);
+    fence(cr, look.at(0.25), 0, W, 482, 26, pal::white, true);
     // the vegetable rows, quiet stripes under the board
     for (int row = 0; row < 6; ++row) {
         const double y = 500 + row * 36 + row * row * 2;
@@ -623,8 +691,26 @@ void allotments(cairo_t* cr)
     shed(cr, look, {220, 600, 1}, 190, 190, hex(0x5A8AA0));
     greenhouse(cr, look, {860, 610, 1}, 190, 180);
     tree(cr, look, {975, 560, 1}, 300, {TreeKind::Fruit, hex(0x5FA044)}, 84);
-    for (int i = 0; i < 7; ++i)
-        sunflower(cr, look, {120.0 + i * 34, 740 + rng.range(-6, 6), 1}, rng.range(180, 250), 85 + i);
+    // a bean teepee and a row of sunflowers taller than the gardener
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, 340 + side * 30, 640);
+        cairo_line_to(cr, 340 - side * 4, 470);
+    }
+    cairo_move_to(cr, 340, 640);
+    cairo_line_to(cr, 340, 468);
+    setColor(cr, look(hex(0x9A7A50)));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int i = 0; i < 26; ++i) {
+        const double t = rng.next();
+        const double lx = 340 + (rng.chance(0.5) ? -1 : 1) * 30 * (1 - t) * rng.next(), ly = 640 - t * 165;
+        ellipse(cr, lx, ly, 6, 4);
+        fillFlat(cr, look, rng.chance(0.2) ? hex(0xE0473B) : hex(0x5FA044), 0.8);
+    }
+    const double flowerX[] = {122, 166, 214, 258, 300};
+    const double flowerH[] = {250, 210, 275, 195, 235};
+    for (int i = 0; i < 5; ++i)
+        sunflower(cr, look, {flowerX[i], 742 + rng.range(-6, 6), 1}, flowerH[i], 85 + i);
     pumpkin(cr, look, {700, 740, 1.2});
     pumpkin(cr, look, {748, 728, 0.9});
     person(cr, look, {640, 730, 1.0}, {hex(0xE8B48A), hex(0x8A8A88), hex(0x5FA044), hex(0x6B5A48), false, true,
@@ -641,9 +727,10 @@ void farmLane(cairo_t* cr)
     sky(cr, look.light, W, H, 430);
     sun(cr, look.light, 540, 150, 40);
     cloudBank(cr, look, 60, 140, 4, 91);
-    softLayer(cr, 0, 280, W, 220, 2, 2, [&](cairo_t* c) {
-        hills(c, look.at(0.7), 0, W, 410, 34, hex(0x9AAE60), 92);
-        hills(c, look.at(0.5), 0, W, 440, 20, hex(0xC8B060), 93, false);
+    softLayer(cr, 0, 250, W, 250, 2, 1, [&](cairo_t* c) {
+        hills(c, look.at(0.6), 0, W, 390, 40, hex(0x7A9A50), 92);
+        hills(c, look.at(0.45), 0, W, 420, 26, hex(0xB8A848), 93);
+        hills(c, look.at(0.35), 0, W, 440, 14, hex(0x8AA040), 96);
     });
     groundBand(cr, look, 440, H, W, hex(0x8AA048), hex(0xB8B060));
     // ploughed furrows on the far field
@@ -808,13 +895,19 @@ void autumnWoods(cairo_t* cr)
                  {TreeKind::Autumn, rng.chance(0.5) ? hex(0xD88A3A) : hex(0xC9A040)}, 1120 + i);
     });
     groundBand(cr, look, 460, H, W, hex(0xA0622E), hex(0xC08A50));
+    for (int i = 0; i < 16; ++i) {
+        const double x = i < 8 ? rng.range(200, 420) : rng.range(640, 880);
+        tree(cr, look.at(0.45), {x, 470 + rng.range(0, 10), 1}, rng.range(200, 280),
+             {rng.chance(0.3) ? TreeKind::Tall : TreeKind::Autumn, rng.chance(0.5) ? hex(0xD9803A) : hex(0xC9A040)},
+             1150 + i);
+    }
     for (int i = 0; i < 8; ++i)
-        tree(cr, look.at(0.35), {rng.range(250, 800), 480 + rng.range(0, 20), 1}, rng.range(170, 230),
+        tree(cr, look.at(0.3), {rng.range(230, 840), 485 + rng.range(0, 20), 1}, rng.range(170, 230),
              {rng.chance(0.3) ? TreeKind::Tall : TreeKind::Autumn, hex(0xD9803A)}, 1130 + i);
     path(cr, look, 420, 640, H, 560, 470, 20, hex(0xD8B078));
     const Rgb fallen[] = {hex(0xE07B39), hex(0xE9B949), hex(0xC0502E), hex(0x9A5A2A)};
     leaves(cr, look, 0, 470, W, H - 470, fallen, 4, 700, rng);
-    lightShafts(cr, 460, 0, 260, 700, 6, hex(0xFFF0C0), 0.22, 1140);
+    lightShafts(cr, 460, 0, 260, 700, 6, hex(0xFFF0C0), 0.14, 1140);
     tree(cr, look, {150, 700, 1}, 640, {TreeKind::Autumn, hex(0xD9803A)}, 1141);
     tree(cr, look, {930, 690, 1}, 620, {TreeKind::Autumn, hex(0xC9A040)}, 1142);
     fallenLog(cr, look, {250, 745, 1.3}, 150);
@@ -876,11 +969,19 @@ void lakeside(cairo_t* cr)
     Person angler{hex(0xE8B48A), hex(0x8A8A88), hex(0x4F8A70), hex(0x4A5568), false, true, hex(0xE9C46A)};
     angler.sitting = true;
     person(cr, look, {890, 603, 0.9}, angler);
-    cairo_move_to(cr, 905, 540);
-    cairo_line_to(cr, 780, 440);
+    cairo_move_to(cr, 878, 560);
+    cairo_line_to(cr, 790, 500);
     setColor(cr, look(hex(0x5A4A40)));
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    cairo_move_to(cr, 790, 500);
+    cairo_curve_to(cr, 782, 540, 780, 580, 782, 622);
+    setColor(cr, look(pal::white), 0.7);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_arc(cr, 782, 622, 2.5, 0, 2 * M_PI);
+    setColor(cr, look(hex(0xE0473B)));
+    cairo_fill(cr);
     // the near shore
     cairo_move_to(cr, 0, 630);
     cairo_curve_to(cr, 300, 615, 700, 650, W, 640);
@@ -914,9 +1015,11 @@ void nightLane(cairo_t* cr)
     house(cr, look, 740, 640, 250, 420, facade(hex(0xE6B8A8), hex(0x6F5A66), hex(0x3A5A8A), 3, true), -1, 135);
     stringLights(cr, look, 330, 150, 740, 160, 60, 16, 136);
     for (double x : {370.0, 700.0}) {
-        glowSpot(cr, x, 690, 80, look.glow(hex(0xFFD88A)), 0.3);
+        lightPool(cr, x, 695, 130, 30, look.glow(hex(0xFFD88A)), 0.45);
         lampPost(cr, look, {x, 690, 1.2}, true);
     }
+    for (double x : {172.0, 870.0}) // the lit doorways
+        lightPool(cr, x, 648, 60, 12, look.glow(hex(0xFFD88A)), 0.4);
     hangingSign(cr, look, 330, 330, 42, 1, hex(0x3E7A5A), Goods::Cafe);
     Person a{hex(0xE8B48A), hex(0x6B4226), hex(0xB03A48), hex(0x3A3A50), true, false, {}, true};
     Person b{hex(0xC68E68), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, true, hex(0x4A3A30)};
@@ -942,8 +1045,11 @@ void snowySquare(cairo_t* cr)
     decorateFir(cr, look.at(0.15), {534, 480, 1}, 430, 143);
     house(cr, look, 90, 620, 230, 360, facade(hex(0xE6C9A0), hex(0x8E4A3A), hex(0x3E7A5A), 2, true, true), 1, 144);
     house(cr, look, 750, 620, 240, 350, facade(hex(0xD8E2C8), hex(0x6F5A66), hex(0xB03A48), 2, true), -1, 145);
-    for (double x : {360.0, 710.0})
+    for (double x : {360.0, 710.0}) {
+        lightPool(cr, x, 695, 120, 28, look.glow(hex(0xFFD88A)), 0.4);
         lampPost(cr, look, {x, 690, 1.2}, true);
+    }
+    lightPool(cr, 534, 500, 220, 40, look.glow(hex(0xFFD88A)), 0.3);
     stall(cr, look, {215, 745, 1}, 160, hex(0xB03A48), pal::white, Goods::Cafe, 146);
     snowman(cr, look, {850, 715, 1.1}, hex(0xE0473B));
     snowman(cr, look.at(0.2), {420, 560, 0.6}, hex(0x3A7AB0));
@@ -1140,6 +1246,10 @@ void showNight(cairo_t* cr)
     firework(cr, 870, 190, 40, hex(0x9EE0FF), 193);
     firework(cr, 460, 60, 30, hex(0xB8F0A0), 194);
     groundBand(cr, look, 440, H, W, hex(0x3A5A3A), hex(0x4A5A5A));
+    grassTufts(cr, look, 0, 450, W, 318, hex(0x4A6A4A), 240, rng);
+    lightPool(cr, 534, 560, 420, 90, look.glow(hex(0xFFE6B0)), 0.35);
+    for (double x : {250.0, 380.0, 690.0, 830.0})
+        lightPool(cr, x, 720, 120, 26, look.glow(hex(0xFFD88A)), 0.4);
     floodlight(cr, look, {140, 640, 1.2}, 0.75, 520);
     floodlight(cr, look, {930, 640, 1.2}, M_PI - 0.75, 520);
     // the big marquee, lit from within
