@@ -339,6 +339,13 @@ void cloud(cairo_t* cr, const Look& look, double cx, double baseY, double w, std
         const double x = cx - w / 2 + r * 0.8 + t * (w - 1.6 * r);
         lumps.push_back({x, baseY - r * (0.55 + 0.55 * bulge) - rng.next() * w * 0.03, r});
     }
+    // a second, higher tier of smaller puffs over the middle
+    const int upper = 2 + rng.below(2);
+    for (int i = 0; i < upper; ++i) {
+        const double r = w * rng.range(0.09, 0.14);
+        const double x = cx + (i - (upper - 1) / 2.0) * w * 0.2 + rng.range(-0.05, 0.05) * w;
+        lumps.push_back({x, baseY - w * 0.3 - r * 0.4 - rng.next() * w * 0.04, r});
+    }
     auto shape = [&](double shrink, double dy) {
         for (const Lump& l : lumps) {
             cairo_new_sub_path(cr);
@@ -366,16 +373,27 @@ void cloud(cairo_t* cr, const Look& look, double cx, double baseY, double w, std
     setColor(cr, under);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
-    // The sunlit upper flanks of each lump.
-    for (const Lump& l : lumps) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, l.x - l.r * 0.12, l.y - l.r * 0.22, l.r * 0.92, 0, 2 * M_PI);
+    // Each lump lit on its own from the upper left, top to bottom, so the
+    // cloud reads as heaped puffs rather than one blob.
+    std::vector<Lump> order = lumps;
+    std::sort(order.begin(), order.end(), [](const Lump& a, const Lump& b) { return a.y < b.y; });
+    for (const Lump& l : order) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(l.x - l.r * 0.35, l.y - l.r * 0.4, l.r * 0.1, l.x, l.y,
+                                                         l.r * 1.05);
+        addStop(g, 0, lighter(top, 0.55));
+        addStop(g, 0.55, top);
+        addStop(g, 1, mix(top, under, 0.55));
+        cairo_set_source(cr, g);
+        cairo_arc(cr, l.x, l.y, l.r * 0.97, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
     }
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, baseY - w * 0.5, 0, baseY);
-    addStop(g, 0, lighter(top, 0.5));
-    addStop(g, 0.6, top);
-    addStop(g, 1, top, 0.0);
+    // the flat, shaded underside
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, baseY - w * 0.2, 0, baseY);
+    addStop(g, 0, under, 0.0);
+    addStop(g, 1, under, 0.85);
     cairo_set_source(cr, g);
+    cairo_rectangle(cr, cx - w, baseY - w * 0.2, 2 * w, w * 0.2);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_pop_group_to_source(cr);
