@@ -106,6 +106,11 @@ void softLayer(cairo_t* cr, double x, double y, double w, double h, int factor, 
 // wash), so chips or text laid over it read better. `strength` 0..1.
 void calmArea(cairo_t* cr, double x, double y, double w, double h, double strength, double feather = 90);
 
+// Softens what is already drawn in a rounded rectangle (a little blur, as if
+// out of focus), fading out over `feather` px: busy detail behind a board or
+// a text column stops competing with what lies on top.
+void softenArea(cairo_t* cr, double x, double y, double w, double h, int radius, double feather = 60);
+
 // A warm vignette at the picture's corners.
 void vignette(cairo_t* cr, double w, double h, double strength);
 

@@ -211,11 +211,16 @@ void softLayer(cairo_t* cr, double x, double y, double w, double h, int factor, 
     cairo_surface_destroy(layer);
 }
 
-void calmArea(cairo_t* cr, double x, double y, double w, double h, double strength, double feather)
+namespace {
+
+// A soft-edged rounded box as a mask, made at 1/8 size and stretched: a
+// feathered box costs a few thousand pixels instead of a full-screen blur.
+// Covers (x - feather, y - feather) to the far corner plus feather.
+constexpr int maskScale = 8;
+
+cairo_surface_t* featheredBox(double w, double h, double feather)
 {
-    // The soft-edged mask is made small and stretched: a feathered box costs
-    // a few thousand pixels instead of a full-screen blur.
-    constexpr int k = 8;
+    constexpr int k = maskScale;
     const double mw = w + 2 * feather, mh = h + 2 * feather;
     const int sw = static_cast<int>(std::ceil(mw / k)), sh = static_cast<int>(std::ceil(mh / k));
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
@@ -226,6 +231,54 @@ void calmArea(cairo_t* cr, double x, double y, double w, double h, double streng
     cairo_fill(mc);
     cairo_destroy(mc);
     blurSurface(mask, std::max(1, static_cast<int>(feather / k / 1.7)));
+    return mask;
+}
+
+} // namespace
+
+void softenArea(cairo_t* cr, double x, double y, double w, double h, int radius, double feather)
+{
+    constexpr int k = 2; // blur at half size: cheap, and softer for it
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_flush(target);
+    const double ox = x - feather, oy = y - feather;
+    const int sw = static_cast<int>(std::ceil((w + 2 * feather) / k));
+    const int sh = static_cast<int>(std::ceil((h + 2 * feather) / k));
+    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+    cairo_t* sc = cairo_create(small);
+    cairo_scale(sc, 1.0 / k, 1.0 / k);
+    cairo_set_source_surface(sc, target, -ox, -oy);
+    cairo_pattern_set_filter(cairo_get_source(sc), CAIRO_FILTER_GOOD);
+    cairo_paint(sc);
+    cairo_destroy(sc);
+    blurSurface(small, radius);
+    cairo_surface_t* mask = featheredBox(w, h, feather);
+
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
+    cairo_pattern_t* src = cairo_pattern_create_for_surface(small);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, 1.0 / k, 1.0 / k);
+    cairo_pattern_set_matrix(src, &m);
+    cairo_pattern_set_filter(src, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(src, CAIRO_EXTEND_PAD);
+    cairo_pattern_t* mp = cairo_pattern_create_for_surface(mask);
+    cairo_matrix_init_scale(&m, 1.0 / maskScale, 1.0 / maskScale);
+    cairo_pattern_set_matrix(mp, &m);
+    cairo_pattern_set_filter(mp, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, src);
+    cairo_mask(cr, mp);
+    cairo_pattern_destroy(mp);
+    cairo_pattern_destroy(src);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+    cairo_surface_destroy(small);
+}
+
+void calmArea(cairo_t* cr, double x, double y, double w, double h, double strength, double feather)
+{
+    constexpr int k = maskScale;
+    cairo_surface_t* mask = featheredBox(w, h, feather);
 
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);

@@ -21,9 +21,11 @@ using namespace scenery;
 
 constexpr double W = 1024, H = 768;
 
-// Calm, slightly darker ground behind the board, then a warm vignette.
+// Calm, slightly darker and softer ground behind the board, then a warm
+// vignette.
 void finish(cairo_t* cr, double calm = 0.5)
 {
+    softenArea(cr, 200, 150, 670, 520, 0, 90);
     calmArea(cr, 175, 130, 720, 560, calm, 110);
     vignette(cr, W, H, 0.35);
 }
