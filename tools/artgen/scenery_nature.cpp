@@ -77,11 +77,11 @@ void canopy(cairo_t* cr, const Look& look, const std::vector<Blob>& blobs, const
     }
     // leaf specks: a few darker and lighter flecks give the crown texture
     for (const Blob& b : blobs) {
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 5; ++i) {
             const double a = rng.next() * 2 * M_PI, d = std::sqrt(rng.next()) * b.r * 0.85;
-            const bool dark = rng.chance(0.55);
-            ellipse(cr, b.x + std::cos(a) * d, b.y + std::sin(a) * d, b.r * 0.09, b.r * 0.06);
-            setColor(cr, look(dark ? darker(tones[0], 0.35) : lighter(tones[0], 0.35)), 0.55);
+            const bool dark = rng.chance(0.6);
+            ellipse(cr, b.x + std::cos(a) * d, b.y + std::sin(a) * d, b.r * 0.07, b.r * 0.045);
+            setColor(cr, look(dark ? darker(tones[0], 0.3) : lighter(tones[0], 0.3)), 0.4);
             cairo_fill(cr);
         }
     }

@@ -309,9 +309,9 @@ void highStreet(cairo_t* cr)
     person(cr, look, {230, 712, 1.0}, {hex(0xF1C9A5), hex(0x6B4226), hex(0x9C7BD0), hex(0x4A5568), true, true});
     dog(cr, look, {290, 716, 1.25}, {hex(0x3A2A20), hex(0x2A1A10), hex(0xF7DE71), false, true, 1.2}, 1);
     leash(cr, look, 245, 678, 305, 690);
-    person(cr, look, {800, 700, 0.95}, {hex(0xC68E68), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, true});
-    dog(cr, look, {850, 706, 1.0}, {hex(0xE9C48A), hex(0xA0622E), hex(0xE0473B), false, false, 0.6}, -1);
-    leash(cr, look, 815, 668, 840, 688);
+    person(cr, look, {800, 672, 0.95}, {hex(0xC68E68), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, true});
+    dog(cr, look, {850, 678, 1.0}, {hex(0xE9C48A), hex(0xA0622E), hex(0xE0473B), false, false, 0.6}, -1);
+    leash(cr, look, 815, 640, 840, 660);
     crowd(cr, look.at(0.1), 340, 720, ground + 22, 0.7, 5, 25, true);
     finish(cr);
 }
@@ -463,7 +463,7 @@ void canal(cairo_t* cr)
     duck(cr, look, {730, 672, 0.8}, -1);
     person(cr, look, {150, 750, 1.0}, {hex(0xE8B48A), hex(0x6B4226), hex(0xF29E4C), hex(0x4A5568)}, true);
     dog(cr, look, {212, 752, 1.2}, {hex(0xB5651D), hex(0x6B3A1A), hex(0x5FA044), false, false, 1.3}, 1, true);
-    person(cr, look, {905, 735, 0.95}, {hex(0x8D5A3C), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, true});
+    person(cr, look, {905, 694, 0.95}, {hex(0x8D5A3C), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, true});
     finish(cr);
 }
 
@@ -618,9 +618,9 @@ void beach(cairo_t* cr)
     parasol(cr, look, {790, 690, 1.25}, hex(0xE0473B), pal::white);
     parasol(cr, look, {915, 630, 1.0}, hex(0x3A7AB0), pal::white);
     sandcastle(cr, look, {215, 730, 1.2});
-    ball(cr, look, 690, 730, 13, hex(0xE0473B));
+    ball(cr, look, 640, 735, 13, hex(0xE0473B));
     dog(cr, look, {300, 742, 1.35}, {hex(0xE9C48A), hex(0xA0622E), hex(0x3A7AB0), false, false, 1.2}, -1, true);
-    person(cr, look, {880, 740, 1.0}, {hex(0xF1C9A5), hex(0xB5651D), hex(0xF7DE71), hex(0x3A7AB0), true, true,
+    person(cr, look, {705, 725, 1.0}, {hex(0xF1C9A5), hex(0xB5651D), hex(0xF7DE71), hex(0x3A7AB0), true, true,
                                        hex(0xF4A9C0), true});
     for (int i = 0; i < 4; ++i)
         gull(cr, look, rng.range(380, 900), rng.range(100, 220), rng.range(0.8, 1.2));
@@ -650,7 +650,7 @@ void fair(cairo_t* cr)
     lampPost(cr, look, {360, 700, 1.1}, true);
     lampPost(cr, look, {700, 705, 1.1}, true);
     stall(cr, look, {235, 750, 1}, 160, hex(0xE0473B), pal::white, Goods::Sweets, 77);
-    stall(cr, look, {880, 748, 1}, 150, hex(0x3A7AB0), hex(0xF7DE71), Goods::Toys, 78);
+    stall(cr, look, {870, 696, 1}, 150, hex(0x3A7AB0), hex(0xF7DE71), Goods::Toys, 78);
     person(cr, look, {140, 745, 1.0}, {hex(0xE8B48A), hex(0x3A2A20), hex(0x5FA044), hex(0x3A3A50), false, true,
                                        hex(0xF29E4C)});
     balloons(cr, look, 158, 705, 1.0, 79);
@@ -756,9 +756,9 @@ void farmLane(cairo_t* cr)
     fence(cr, look, 100, 380, 712, 48, hex(0x9A6A3E), false);
     sheep(cr, look, {800, 690, 1.1}, -1);
     flowerBed(cr, look, 110, 380, H, 30, 30, rng);
-    person(cr, look, {760, 740, 1.05}, {hex(0xE8B48A), hex(0x6B4226), hex(0xB03A48), hex(0x3A5A8A), false, true,
+    person(cr, look, {720, 738, 1.05}, {hex(0xE8B48A), hex(0x6B4226), hex(0xB03A48), hex(0x3A5A8A), false, true,
                                         hex(0xE9C46A)});
-    dog(cr, look, {690, 745, 1.3}, {hex(0x3A2A20), hex(0x2A1A10), hex(0xE0473B), true, true, 1.2}, -1, true);
+    dog(cr, look, {655, 744, 1.3}, {hex(0x3A2A20), hex(0x2A1A10), hex(0xE0473B), true, true, 1.2}, -1, true);
     Rng birdsRng(95);
     birds(cr, look, 700, 110, 60, 5, birdsRng);
     finish(cr);
@@ -874,11 +874,11 @@ void station(cairo_t* cr)
     dog(cr, look, {320, 700, 1.0}, {hex(0xE9C48A), hex(0xA0622E), hex(0x3A7AB0), false, true, 1.0}, -1);
     roundedRect(cr, 180, 675, 40, 30, 4);
     fillLit(cr, look, hex(0x8B5A2B), 675, 705, 1.4);
-    person(cr, look, {800, 720, 1.05}, {hex(0xC68E68), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, true,
+    person(cr, look, {810, 690, 1.05}, {hex(0xC68E68), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, true,
                                         hex(0x4A3A30)});
-    roundedRect(cr, 760, 700, 32, 24, 4);
-    fillLit(cr, look, hex(0xB03A48), 700, 724, 1.4);
-    dog(cr, look, {860, 728, 1.25}, {hex(0xFFFDF8), hex(0x3A2A20), hex(0xE0473B), true, false, 1.2}, -1);
+    roundedRect(cr, 764, 668, 32, 24, 4);
+    fillLit(cr, look, hex(0xB03A48), 668, 692, 1.4);
+    dog(cr, look, {866, 694, 1.25}, {hex(0xFFFDF8), hex(0x3A2A20), hex(0xE0473B), true, false, 1.2}, -1);
     finish(cr);
 }
 
@@ -920,13 +920,13 @@ void autumnWoods(cairo_t* cr)
     for (int i = 0; i < 60; ++i) {
         const double a = rng.range(M_PI, 2 * M_PI), d = std::sqrt(rng.next());
         cairo_save(cr);
-        cairo_translate(cr, 820 + std::cos(a) * 70 * d, 752 + std::sin(a) * 34 * d);
+        cairo_translate(cr, 790 + std::cos(a) * 70 * d, 700 + std::sin(a) * 34 * d);
         cairo_rotate(cr, rng.next() * M_PI);
         ellipse(cr, 0, 0, 7, 3.5);
         cairo_restore(cr);
         fillFlat(cr, look, fallen[rng.below(4)], 0.6);
     }
-    dog(cr, look, {800, 725, 1.35}, {hex(0xD9A066), hex(0x8B5A2B), hex(0x3A7AB0), false, false, 1.1}, 1, true);
+    dog(cr, look, {772, 676, 1.35}, {hex(0xD9A066), hex(0x8B5A2B), hex(0x3A7AB0), false, false, 1.1}, 1, true);
     person(cr, look, {670, 745, 1.0}, {hex(0xF1C9A5), hex(0xB5651D), hex(0x5FA044), hex(0x6B5A48), false, true,
                                        hex(0xB03A48)});
     leaves(cr, look, 100, 80, 880, 500, fallen, 4, 40, rng);
@@ -1053,7 +1053,7 @@ void snowySquare(cairo_t* cr)
     }
     lightPool(cr, 534, 500, 220, 40, look.glow(hex(0xFFD88A)), 0.3);
     stall(cr, look, {215, 745, 1}, 160, hex(0xB03A48), pal::white, Goods::Cafe, 146);
-    snowman(cr, look, {850, 715, 1.1}, hex(0xE0473B));
+    snowman(cr, look, {850, 692, 1.1}, hex(0xE0473B));
     snowman(cr, look.at(0.2), {420, 560, 0.6}, hex(0x3A7AB0));
     Person kid{hex(0xF1C9A5), hex(0xB5651D), hex(0x3A7AB0), hex(0x3A3A50), false, true, hex(0xE0473B)};
     person(cr, look, {640, 745, 0.85}, kid);
@@ -1134,7 +1134,7 @@ void blossomAvenue(cairo_t* cr)
     const Rgb petals[] = {hex(0xFBD3E0), hex(0xF4A9C0), hex(0xFFF2F6)};
     leaves(cr, look, 0, 560, W, 210, petals, 3, 500, rng);
     flowerBed(cr, look, 110, 330, H, 36, 36, rng);
-    bicycle(cr, look, 800, 730, 1.3, hex(0x3A7AB0));
+    bicycle(cr, look, 790, 692, 1.3, hex(0x3A7AB0));
     Person girl{hex(0xF6D5B8), hex(0xE8C872), hex(0xF4A9C0), hex(0x4A5568), true, false, {}, true};
     person(cr, look, {300, 740, 1.0}, girl);
     dog(cr, look, {360, 745, 1.2}, {hex(0xFFFDF8), hex(0xE9C48A), hex(0xF4A9C0), false, false, 0.9, 1.0}, 1);
@@ -1154,10 +1154,10 @@ void hilltop(cairo_t* cr)
     hotAirBalloon(cr, look.at(0.2), 300, 130, 42, hex(0xE0473B), hex(0xF7DE71));
     hotAirBalloon(cr, look.at(0.35), 770, 180, 30, hex(0x3A7AB0), pal::white);
     hotAirBalloon(cr, look.at(0.5), 600, 86, 18, hex(0x5FA044), hex(0xF29E4C));
-    softLayer(cr, 0, 330, W, 260, 2, 1, [&](cairo_t* c) {
+    softLayer(cr, 0, 330, W, 360, 2, 1, [&](cairo_t* c) {
         hills(c, look.at(0.7), 0, W, 440, 30, hex(0x9AAE70), 172);
-        distantTown(c, look.at(0.45), 150, 900, 500, 56, 173, true);
-        hills(c, look.at(0.4), 0, W, 540, 10, hex(0x8AA860), 174, true);
+        distantTown(c, look.at(0.35), 150, 900, 500, 56, 173, true);
+        hills(c, look.at(0.3), 0, W, 540, 10, hex(0x8AA860), 174, true);
     });
     // the hill we stand on
     cairo_move_to(cr, 0, 560);
@@ -1225,7 +1225,7 @@ void showDay(cairo_t* cr)
     bunting(cr, look, 520, 110, 960, 86, 50, 16, 185);
     bunting(cr, look, 110, 190, 340, 170, 30, 8, 186);
     bunting(cr, look, 730, 170, 960, 190, 30, 8, 187);
-    prizeTable(cr, look, 790, 735, 150);
+    prizeTable(cr, look, 800, 690, 150);
     // owners waiting with their dogs
     person(cr, look, {150, 740, 1.0}, {hex(0xF1C9A5), hex(0x6B4226), hex(0xE0473B), hex(0x4A5568), true, false, {}, true});
     dog(cr, look, {205, 744, 1.3}, {hex(0xFFFDF8), hex(0x3A2A20), hex(0x3A7AB0), true, false, 1.3}, 1);
@@ -1266,7 +1266,7 @@ void showNight(cairo_t* cr)
     lampPost(cr, look, {380, 720, 1.1}, true);
     lampPost(cr, look, {690, 720, 1.1}, true);
     crowd(cr, look, 130, 360, 760, 0.95, 3, 201, true);
-    crowd(cr, look, 700, 920, 760, 0.95, 3, 202, true);
+    crowd(cr, look, 600, 760, 758, 0.95, 2, 202, true);
     finish(cr, 0.35);
 }
 
