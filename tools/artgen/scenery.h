@@ -123,8 +123,8 @@ void sky(cairo_t* cr, const Light& light, double w, double h, double horizonY);
 // Sun (or moon when the light is at night) with its halo.
 void sun(cairo_t* cr, const Light& light, double x, double y, double r);
 void stars(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int count, double alpha = 1);
-// A puffy cloud about `w` wide whose flat base is at y; `shade` colours its
-// underside.
+// A puffy cloud about `w` wide whose flat base is at baseY, lit by the
+// look's hour (white at noon, peach at golden hour, slate at night).
 void cloud(cairo_t* cr, const Look& look, double cx, double baseY, double w, std::uint32_t seed,
            double alpha = 0.95);
 void birds(cairo_t* cr, const Look& look, double x, double y, double spread, int count, Rng& rng);

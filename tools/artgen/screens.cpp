@@ -210,18 +210,8 @@ void mirrorAndStage(cairo_t* cr, const Look& look)
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }
-    // a soft light falling on the stage
-    cairo_move_to(cr, cx - 60, 0);
-    cairo_line_to(cr, cx + 60, 0);
-    cairo_line_to(cr, cx + 190, 545);
-    cairo_line_to(cr, cx - 190, 545);
-    cairo_close_path(cr);
-    cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, 545);
-    addStop(beam, 0, hex(0xFFF4D6), 0.0);
-    addStop(beam, 1, hex(0xFFF4D6), 0.22);
-    cairo_set_source(cr, beam);
-    cairo_fill(cr);
-    cairo_pattern_destroy(beam);
+    // warm light gathered behind where the dog stands
+    glowSpot(cr, cx, 400, 230, hex(0xFFF0C8), 0.3);
     // the round stage with its plush top
     groundShadow(cr, look, cx, 566, 200, 30, 0.35);
     cairo_move_to(cr, cx - 176, 548);

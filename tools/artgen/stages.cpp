@@ -427,7 +427,7 @@ void canal(cairo_t* cr)
     for (double x : {260.0, 800.0})
         lampPost(cr, look.at(0.15), {x, 212, 0.6}, false);
     // the quays, converging toward the bridge
-    auto quay = [&](double x0, double xTop, double xBottom, double sign) {
+    auto quay = [&](double x0, double xTop, double xBottom) {
         cairo_move_to(cr, x0, 470);
         cairo_line_to(cr, xTop, 470);
         cairo_line_to(cr, xBottom, H);
@@ -439,10 +439,9 @@ void canal(cairo_t* cr)
         setColor(cr, look(hex(0x8E7E66)));
         cairo_set_line_width(cr, 10);
         cairo_stroke(cr);
-        (void)sign;
     };
-    quay(0, 300, 200, -1);
-    quay(W, 760, 860, 1);
+    quay(0, 300, 200);
+    quay(W, 760, 860);
     // canal houses on both banks
     house(cr, look, 0, 560, 150, 360, facade(hex(0xE9B98A), hex(0xA9503A), hex(0x3E7A5A), 3, true, true), 1, 44);
     house(cr, look, 150, 540, 120, 310, facade(hex(0xF3E3C8), hex(0x6F5A66), hex(0xB03A48), 3, true), 0, 45);
