@@ -1,6 +1,6 @@
 // Painters of the town's full-screen scenes outside the play screen: the
 // main menu's street, the dress-up salon, the jigsaw table, the gallery's
-// cork board and the credits' show ground (menu_street.cpp, screens.cpp).
+// cork board and the credits' show ground (menu_street.cpp, screen_backs.cpp).
 #pragma once
 
 #include "Paint.h"
