@@ -30,7 +30,9 @@ set(_fonts
   # The big flying captions of the play screen, in the face of the picture captions.
   "font.ttf|/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf|fonts-urw-base35"
   # The lose summary's message font lives beside its layout.
-  "../gui/loseScreen/font.ttf|/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf|fonts-urw-base35")
+  "../gui/loseScreen/font.ttf|/usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf|fonts-urw-base35"
+  # The rounded display face of the level editor's panel and the end of the game.
+  "bluehigh.ttf|/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf|fonts-comfortaa")
 set(_font_dir ${WOOFMERE_GAME_DIR}/gfx/fonts)
 set(_font_outputs)
 foreach(_entry IN LISTS _fonts)

@@ -42,6 +42,7 @@ template <int N> void paintCaption(Canvas& c);
 #include "play_board.h"
 #include "hud.h"
 #include "summary.h"
+#include "screens.h"
 #include "scenes.h"
 
 // The options overlay (options.cpp).

@@ -1,7 +1,7 @@
 // The play screen's panels and counters: wooden boards with a paper face,
 // sunset ribbons with gold text areas, the power-up roll with its six tool
-// buttons, the clock and the glass time tube, the mode emblems, the tool
-// cursors and the hint arrows.
+// buttons, the clock and the glass time tube, the mode emblems and the tool
+// cursors.
 #include "hud.h"
 
 #include <algorithm>
@@ -415,23 +415,6 @@ void cursorWith(Canvas& c, IconFn icon, double scale, double dx, double dy)
     cairo_restore(c.cr);
 }
 
-void arrowShape(Canvas& c, Rgb col)
-{
-    cairo_t* cr = c.cr;
-    const double w = c.width, h = c.height;
-    // Points up: the screen turns it toward the other cell of the swap.
-    cairo_new_path(cr);
-    cairo_move_to(cr, w / 2, 3);
-    cairo_line_to(cr, w - 3, h * 0.48);
-    cairo_line_to(cr, w * 0.68, h * 0.48);
-    cairo_line_to(cr, w * 0.68, h - 3);
-    cairo_line_to(cr, w * 0.32, h - 3);
-    cairo_line_to(cr, w * 0.32, h * 0.48);
-    cairo_line_to(cr, 3, h * 0.48);
-    cairo_close_path(cr);
-    paintShape(cr, ShapeStyle{col, 2.0, 0.5}, 0, 0, w, h);
-}
-
 } // namespace
 
 // ----------------------------------------------------------------- panels
@@ -698,15 +681,12 @@ void paintHudMenuButton(Canvas& c)
     }
 }
 
-// ----------------------------------------------------------------- cursors and arrows
+// ----------------------------------------------------------------- cursors
 
 // The tool's working tip sits at the image's handle.
 void paintCursorHammer(Canvas& c) { cursorWith(c, iconHammer, 0.6, -4, -6); }
 void paintCursorScissors(Canvas& c) { cursorWith(c, iconCrossfire, 0.55, -10, -11); }
 void paintCursorNeedle(Canvas& c) { cursorWith(c, iconNeedle, 0.6, -4, -4); }
 void paintCursorWand(Canvas& c) { cursorWith(c, iconWand, 0.6, 4, 5); }
-
-void paintHintArrow(Canvas& c) { arrowShape(c, pal::gold); }
-void paintHintArrow2(Canvas& c) { arrowShape(c, lighter(pal::sunset, 0.2)); }
 
 } // namespace artgen

@@ -1,4 +1,4 @@
-// Painters of the play screen's panels, counters, power-up buttons and hint arrows.
+// Painters of the play screen's panels, counters and power-up buttons.
 #pragma once
 
 #include "Paint.h"
@@ -24,7 +24,5 @@ void paintCursorHammer(Canvas& c);
 void paintCursorScissors(Canvas& c);
 void paintCursorNeedle(Canvas& c);
 void paintCursorWand(Canvas& c);
-void paintHintArrow(Canvas& c);
-void paintHintArrow2(Canvas& c);
 
 } // namespace artgen

@@ -126,6 +126,7 @@ constexpr ArtEntry registry[] = {
 #include "play_board.inc"
 #include "hud.inc"
 #include "summary.inc"
+#include "screens.inc"
 #include "scenes.inc"
     {"gfx/gui/options/panel.png", 644, 520, paintOptionsPanel},
     {"gfx/gui/options/suwak.png", 36, 22, paintOptionsKnob},
