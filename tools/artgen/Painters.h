@@ -44,6 +44,7 @@ template <int N> void paintCaption(Canvas& c);
 #include "summary.h"
 #include "characters.h"
 #include "screens.h"
+#include "scenes.h"
 
 // The options overlay (options.cpp).
 namespace artgen {

@@ -1,5 +1,5 @@
 // Board images: the chips as game pieces, bonus chips, cells, chains, the
-// wooden border pieces, piece glows and one background scene per stage.
+// wooden border pieces and piece glows.
 #include "Painters.h"
 #include "chips.h"
 
@@ -9,7 +9,7 @@ namespace artgen {
 
 namespace {
 
-// Deterministic scatter for grain, cracks and scenery.
+// Deterministic scatter for grain and cracks.
 struct Lcg {
     unsigned state;
     double next()
@@ -255,146 +255,6 @@ void framePiece(Canvas& c, int n)
     woodFill(cr);
 }
 
-// --- backgrounds ----------------------------------------------------------
-
-struct Scene {
-    Rgb skyTop, skyBottom, hill, ground;
-    int kind;  // 0 park, 1 shops, 2 beach, 3 autumn woods, 4 snowy square, 5 fair at night
-};
-
-const Scene kScenes[6] = {
-    {hex(0x7EC8E3), hex(0xD7EEF5), hex(0x8CC46A), hex(0x6DAA4A), 0},
-    {hex(0x9FD0E8), hex(0xF3E3C6), hex(0xC9A27A), hex(0xB8A58A), 1},
-    {hex(0x6FC3E8), hex(0xFBE6B8), hex(0x5BB5CF), hex(0xF0D9A0), 2},
-    {hex(0xF2C58C), hex(0xF7E2C0), hex(0xB8662E), hex(0x8F5A2A), 3},
-    {hex(0xB9D3E6), hex(0xEEF4F8), hex(0xDDE8F0), hex(0xF4F7FA), 4},
-    {hex(0x1C2446), hex(0x4A3A6A), hex(0x2E2A4E), hex(0x3A3050), 5},
-};
-
-void sceneryItem(cairo_t* cr, const Scene& s, double x, double base, double size, Lcg& rng)
-{
-    switch (s.kind) {
-    case 0: case 3: {  // trees
-        const Rgb leaves = s.kind == 0 ? mix(pal::leaf, hex(0x3C7A30), rng.next() * 0.5)
-                                       : mix(pal::sunset, hex(0xC0452A), rng.next());
-        cairo_rectangle(cr, x - size * 0.08, base - size * 0.6, size * 0.16, size * 0.6);
-        setColor(cr, pal::grain);
-        cairo_fill(cr);
-        cairo_arc(cr, x, base - size * 0.8, size * 0.42, 0, 2 * M_PI);
-        setColor(cr, leaves);
-        cairo_fill(cr);
-        break;
-    }
-    case 1: {  // shop fronts
-        const Rgb wall = mix(pal::sand, pal::sunset, rng.next() * 0.6);
-        cairo_rectangle(cr, x - size * 0.5, base - size * 1.3, size, size * 1.3);
-        setColor(cr, wall);
-        cairo_fill(cr);
-        cairo_rectangle(cr, x - size * 0.5, base - size * 1.0, size, size * 0.15);
-        setColor(cr, mix(pal::leaf, pal::sunset, rng.next()));
-        cairo_fill(cr);
-        cairo_rectangle(cr, x - size * 0.3, base - size * 0.7, size * 0.6, size * 0.45);
-        setColor(cr, lighter(pal::sky, 0.3));
-        cairo_fill(cr);
-        break;
-    }
-    case 2: {  // palms and parasols
-        cairo_move_to(cr, x, base);
-        cairo_line_to(cr, x + size * 0.1, base - size);
-        setColor(cr, pal::wood);
-        cairo_set_line_width(cr, size * 0.08);
-        cairo_stroke(cr);
-        cairo_arc(cr, x + size * 0.1, base - size, size * 0.4, M_PI, 2 * M_PI);
-        setColor(cr, mix(pal::sunset, pal::white, rng.next() * 0.4));
-        cairo_fill(cr);
-        break;
-    }
-    case 4: {  // snowy firs
-        cairo_move_to(cr, x, base - size * 1.2);
-        cairo_line_to(cr, x - size * 0.4, base);
-        cairo_line_to(cr, x + size * 0.4, base);
-        cairo_close_path(cr);
-        setColor(cr, hex(0x3E6A58));
-        cairo_fill(cr);
-        cairo_move_to(cr, x, base - size * 1.2);
-        cairo_line_to(cr, x - size * 0.18, base - size * 0.7);
-        cairo_line_to(cr, x + size * 0.18, base - size * 0.7);
-        cairo_close_path(cr);
-        setColor(cr, pal::white);
-        cairo_fill(cr);
-        break;
-    }
-    default: {  // fair lights and tents
-        cairo_move_to(cr, x - size * 0.5, base);
-        cairo_line_to(cr, x, base - size);
-        cairo_line_to(cr, x + size * 0.5, base);
-        cairo_close_path(cr);
-        setColor(cr, mix(hex(0xB03A48), hex(0x3A7AB0), rng.next()));
-        cairo_fill(cr);
-        for (int i = 0; i < 6; ++i) {
-            cairo_arc(cr, x - size * 0.5 + i * size * 0.2, base - size * 0.2, size * 0.04, 0, 2 * M_PI);
-            setColor(cr, pal::gold);
-            cairo_fill(cr);
-        }
-        break;
-    }
-    }
-}
-
-void paintScene(Canvas& c, int n)
-{
-    cairo_t* cr = c.cr;
-    const Scene& s = kScenes[(n - 1) % 6];
-    Lcg rng{static_cast<unsigned>(n * 7919)};
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, c.height);
-    addStop(sky, 0, s.skyTop);
-    addStop(sky, 0.7, s.skyBottom);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
-    if (s.kind == 5) {  // stars
-        for (int i = 0; i < 120; ++i) {
-            cairo_arc(cr, rng.next() * c.width, rng.next() * 400, 0.8 + rng.next() * 1.4, 0, 2 * M_PI);
-            setColor(cr, pal::white, 0.5 + rng.next() * 0.5);
-            cairo_fill(cr);
-        }
-    } else {
-        cairo_arc(cr, 120 + rng.next() * 780, 110, 46, 0, 2 * M_PI);
-        setColor(cr, s.kind == 3 ? pal::sunset : pal::gold, 0.85);
-        cairo_fill(cr);
-    }
-    // distant hills
-    cairo_move_to(cr, 0, 520);
-    for (int x = 0; x <= c.width; x += 32)
-        cairo_line_to(cr, x, 470 + 30 * std::sin(x * 0.006 + n) + 18 * std::sin(x * 0.017 + n * 2));
-    cairo_line_to(cr, c.width, c.height);
-    cairo_line_to(cr, 0, c.height);
-    cairo_close_path(cr);
-    setColor(cr, mix(s.hill, s.skyBottom, 0.35));
-    cairo_fill(cr);
-    // scenery along the sides, leaving the board area quiet
-    for (int i = 0; i < 9; ++i) {
-        const bool left = i % 2 == 0;
-        const double x = left ? 20 + rng.next() * 120 : 905 + rng.next() * 110;
-        sceneryItem(cr, s, x, 600 + rng.next() * 100, 90 + rng.next() * 70, rng);
-    }
-    // ground
-    cairo_move_to(cr, 0, 640);
-    cairo_curve_to(cr, 300, 610, 700, 660, c.width, 625);
-    cairo_line_to(cr, c.width, c.height);
-    cairo_line_to(cr, 0, c.height);
-    cairo_close_path(cr);
-    setColor(cr, s.ground);
-    cairo_fill(cr);
-    // a soft veil over the board area so the chips stand out
-    cairo_pattern_t* veil = cairo_pattern_create_radial(535, 390, 120, 535, 390, 520);
-    addStop(veil, 0, pal::cocoa, 0.28);
-    addStop(veil, 1, pal::cocoa, 0.0);
-    cairo_set_source(cr, veil);
-    cairo_paint(cr);
-    cairo_pattern_destroy(veil);
-}
-
 void glowRays(Canvas& c, int rays, double twist)
 {
     cairo_t* cr = c.cr;
@@ -460,12 +320,6 @@ void paintFramePiece(Canvas& c)
     framePiece(c, N);
 }
 
-template <int N>
-void paintBackground(Canvas& c)
-{
-    paintScene(c, N);
-}
-
 void paintGlow1(Canvas& c) { glowRays(c, 12, 0); }
 void paintGlow2(Canvas& c) { glowRays(c, 7, 0.3); }
 
@@ -503,24 +357,5 @@ template void paintFramePiece<9>(Canvas&);
 template void paintFramePiece<10>(Canvas&);
 template void paintFramePiece<11>(Canvas&);
 template void paintFramePiece<12>(Canvas&);
-template void paintBackground<1>(Canvas&);
-template void paintBackground<2>(Canvas&);
-template void paintBackground<3>(Canvas&);
-template void paintBackground<4>(Canvas&);
-template void paintBackground<5>(Canvas&);
-template void paintBackground<6>(Canvas&);
-template void paintBackground<7>(Canvas&);
-template void paintBackground<8>(Canvas&);
-template void paintBackground<9>(Canvas&);
-template void paintBackground<10>(Canvas&);
-template void paintBackground<11>(Canvas&);
-template void paintBackground<12>(Canvas&);
-template void paintBackground<13>(Canvas&);
-template void paintBackground<14>(Canvas&);
-template void paintBackground<15>(Canvas&);
-template void paintBackground<16>(Canvas&);
-template void paintBackground<17>(Canvas&);
-template void paintBackground<18>(Canvas&);
-template void paintBackground<19>(Canvas&);
 
 } // namespace artgen

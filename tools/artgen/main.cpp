@@ -128,6 +128,7 @@ constexpr ArtEntry registry[] = {
 #include "summary.inc"
 #include "characters.inc"
 #include "screens.inc"
+#include "scenes.inc"
     {"gfx/gui/options/panel.png", 644, 520, paintOptionsPanel},
     {"gfx/gui/options/suwak.png", 36, 22, paintOptionsKnob},
     {"gfx/gui/options/pasek.png", 295, 13, paintOptionsBar},
