@@ -15,6 +15,7 @@
 #include "ui_kit.h"
 
 #include <cmath>
+#include <functional>
 
 namespace artgen {
 
@@ -26,58 +27,94 @@ constexpr double W = 1024, H = 768;
 
 // --- placing characters -----------------------------------------------------
 
+// Comic characters carry a thicker ink contour than the scenery around
+// them: the figure is drawn aside, its silhouette laid down in cocoa a few
+// pixels around it (never under it, where a half-faded figure would turn
+// muddy), and the figure on top. Below `fadeTop` the contour fades out
+// with the figure, gone at `fadeBottom`.
+void inked(cairo_t* cr, double line, const std::function<void(cairo_t*)>& draw, double fadeTop = H + 1,
+           double fadeBottom = H + 2)
+{
+    cairo_push_group(cr);
+    draw(cr);
+    cairo_pattern_t* figure = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    constexpr int kSteps = 16;
+    for (int i = 0; i < kSteps; ++i) {
+        const double a = 2 * M_PI * i / kSteps;
+        cairo_save(cr);
+        cairo_translate(cr, line * std::cos(a), line * std::sin(a));
+        setColor(cr, pal::cocoa);
+        cairo_mask(cr, figure);
+        cairo_restore(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source(cr, figure);
+    cairo_paint(cr);
+    cairo_pattern_t* ink = cairo_pop_group(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, fadeTop, 0, fadeBottom);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, ink);
+    cairo_mask(cr, fade);
+    cairo_set_source(cr, figure);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(ink);
+    cairo_pattern_destroy(figure);
+}
+
 // Feet at (x, y); dir -1 turns the dog to face left.
 void dogAt(cairo_t* cr, int id, bool dressed, double x, double y, double s, int dir = 1)
 {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, dir * s, s);
-    paintDog(cr, id, dressed);
-    cairo_restore(cr);
+    inked(cr, 1.5 + s, [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, x, y);
+        cairo_scale(c, dir * s, s);
+        paintDog(c, id, dressed);
+        cairo_restore(c);
+    });
 }
 
 // Bottom centre of the owner's picture at (x, y). The owners lean to the
 // left as drawn; dir -1 turns them toward the right.
 void ownerAt(cairo_t* cr, int id, double x, double y, double s, int dir = 1)
 {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, dir * s, s);
-    cairo_translate(cr, kOwnerW / 2.0, 0);
-    paintOwner(cr, id);
-    cairo_restore(cr);
-}
-
-Person adult(Rgb skin, Rgb hair, Rgb top, Rgb legs, bool dress, bool hat, Rgb hatColour = hex(0x3A3A50))
-{
-    Person p;
-    p.skin = skin;
-    p.hair = hair;
-    p.top = top;
-    p.legs = legs;
-    p.dress = dress;
-    p.hat = hat;
-    p.hatColour = hatColour;
-    return p;
+    inked(cr, 1.5 + s, [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, x, y);
+        cairo_scale(c, dir * s, s);
+        cairo_translate(c, kOwnerW / 2.0, 0);
+        paintOwner(c, id);
+        cairo_restore(c);
+    }, y - 110 * s, y - 50 * s);
 }
 
 // The mayor, who announces the show and judges it: a tall hat and a gold
 // chain of office over a red coat.
+// A grown-up of the town large in the picture, inked like the children.
+void townsperson(cairo_t* cr, const Look& look, Spot at, const Person& p, bool wave = false)
+{
+    inked(cr, 2.5, [&](cairo_t* c) { person(c, look, at, p, wave); });
+}
+
 void mayor(cairo_t* cr, const Look& look, double x, double y, double s, bool wave)
 {
-    person(cr, look, {x, y, s}, adult(hex(0xF1C9A5), hex(0xB8B0A8), hex(0xB03A48), hex(0x3A3A50), false, true),
-           wave);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
-    cairo_move_to(cr, -9, -63);
-    cairo_curve_to(cr, -7, -50, 7, -50, 9, -63);
-    setColor(cr, look(pal::gold));
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
-    cairo_arc(cr, 0, -52, 3.6, 0, 2 * M_PI);
-    fillLit(cr, look, pal::gold, -56, -48, 0.8);
-    cairo_restore(cr);
+    inked(cr, 2.5, [&](cairo_t* c) {
+        person(c, look, {x, y, s},
+               Person{hex(0xF1C9A5), hex(0xB8B0A8), hex(0xB03A48), hex(0x3A3A50), false, true, hex(0x3A3A50)}, wave);
+        cairo_save(c);
+        cairo_translate(c, x, y);
+        cairo_scale(c, s, s);
+        cairo_move_to(c, -9, -63);
+        cairo_curve_to(c, -7, -50, 7, -50, 9, -63);
+        setColor(c, look(pal::gold));
+        cairo_set_line_width(c, 2.2);
+        cairo_stroke(c);
+        cairo_arc(c, 0, -52, 3.6, 0, 2 * M_PI);
+        fillLit(c, look, pal::gold, -56, -48, 0.8);
+        cairo_restore(c);
+    });
 }
 
 // --- props ------------------------------------------------------------------
@@ -95,7 +132,10 @@ void showPoster(cairo_t* cr, const Look& look, double x, double y, double w, dou
     roundedRect(cr, x, y, w, h, 4);
     fillLit(cr, look, pal::cream, y, y + h, 1.4, 0.05, 0.08);
     // a sunburst behind the star of the poster
-    const double cx = x + w / 2, cy = y + h * 0.52;
+    const double cx = x + w / 2, cy = y + h * 0.62;
+    cairo_save(cr);
+    roundedRect(cr, x, y, w, h, 4);
+    cairo_clip(cr);
     for (int i = 0; i < 16; ++i) {
         const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 16;
         cairo_move_to(cr, cx, cy);
@@ -103,10 +143,7 @@ void showPoster(cairo_t* cr, const Look& look, double x, double y, double w, dou
         cairo_line_to(cr, cx + std::cos(a1) * w, cy + std::sin(a1) * w);
         cairo_close_path(cr);
     }
-    cairo_save(cr);
-    roundedRect(cr, x, y, w, h, 4);
-    cairo_clip(cr);
-    setColor(cr, look(pal::gold), 0.5);
+    setColor(cr, look(pal::gold), 0.55);
     cairo_fill(cr);
     cairo_restore(cr);
     // a ribbon banner across the top, a rosette and trophies
@@ -195,11 +232,8 @@ struct ShopSpec {
 void shopRow(cairo_t* cr, const Look& look, double x, double ground, const ShopSpec* shops, int n)
 {
     for (int i = 0; i < n; ++i) {
-        Facade f;
-        f.wall = shops[i].wall;
-        f.roof = shops[i].roof;
-        f.accent = shops[i].accent;
-        f.gable = shops[i].gable;
+        const Facade f{.wall = shops[i].wall, .roof = shops[i].roof, .accent = shops[i].accent,
+                       .gable = shops[i].gable};
         shopFront(cr, look, x, ground, shops[i].w, shops[i].h, f, shops[i].goods,
                   static_cast<std::uint32_t>(x * 7 + i));
         x += shops[i].w;
@@ -219,12 +253,8 @@ void street(cairo_t* cr, const Look& look, double ground, std::uint32_t seed)
 // The salon's own shop front, the grooming shop of the high street.
 void salonFront(cairo_t* cr, const Look& look, double x, double ground, double w, double h)
 {
-    Facade f;
-    f.wall = hex(0xF4D9C6);
-    f.roof = hex(0x8E4A6A);
-    f.accent = hex(0xD0607E);
-    f.floors = 1;
-    f.shutters = true;
+    const Facade f{.wall = hex(0xF4D9C6), .roof = hex(0x8E4A6A), .accent = hex(0xD0607E), .floors = 1,
+                   .shutters = true};
     shopFront(cr, look, x, ground, w, h, f, Goods::Grooming, 4242);
 }
 
@@ -290,9 +320,10 @@ void announce(cairo_t* cr)
     showPoster(cr, look, 470, 300, 250, 230);
     // townsfolk gathering in front, backs of heads to the viewer's side
     crowd(cr, look, 430, 1000, 650, 1.35, 6, 114, true);
-    person(cr, look, {860, 760, 2.1}, adult(hex(0xC68E68), hex(0x2A1A10), hex(0x5FA044), hex(0x3A3A50), true, false));
+    const Person rexOwner{hex(0xC68E68), hex(0x2A1A10), hex(0x5FA044), hex(0x3A3A50), true, false};
+    townsperson(cr, look, {860, 760, 2.1}, rexOwner);
     dog(cr, look, {930, 764, 2.0}, {hex(0x3A2A20), hex(0x2A1A10), hex(0xF7DE71), false, true, 1.0}, -1);
-    crowd(cr, look, 0, 420, 770, 1.9, 3, 115, false);
+    inked(cr, 2.5, [&](cairo_t* c) { crowd(c, look, 0, 420, 770, 1.9, 3, 115, false); });
     panelFrame(cr);
 }
 
@@ -324,15 +355,9 @@ void salonDoor(cairo_t* cr)
     daySky(cr, look, 330, 130);
     const double ground = 600;
     salonFront(cr, look, 250, ground, 420, 360);
-    Facade left;
-    left.wall = hex(0xE8C9A0);
-    left.roof = hex(0x7A5040);
-    house(cr, look, -40, ground, 290, 320, left, 1, 131);
-    Facade right;
-    right.wall = hex(0xD9E4C0);
-    right.roof = hex(0x6F5A66);
-    right.accent = hex(0x3A7AB0);
-    house(cr, look, 670, ground, 400, 300, right, -1, 132);
+    house(cr, look, -40, ground, 290, 320, Facade{.wall = hex(0xE8C9A0), .roof = hex(0x7A5040)}, 1, 131);
+    const Facade green{.wall = hex(0xD9E4C0), .roof = hex(0x6F5A66), .accent = hex(0x3A7AB0)};
+    house(cr, look, 670, ground, 400, 300, green, -1, 132);
     street(cr, look, ground, 133);
     salonSign(cr, look, 668, 330, -1);
     flowerPot(cr, look, {270, ground + 8, 1.6}, hex(0xB5553C), 134);
@@ -364,10 +389,10 @@ void biscuitParade(cairo_t* cr)
     bunting(cr, look, -10, 210, 1034, 200, 44, 26, 301);
     street(cr, look, ground, 302);
     // the high street stops to look
-    person(cr, look, {120, 700, 2.3}, adult(hex(0xF1C9A5), hex(0x6B4226), hex(0x9C7BD0), hex(0x4A5568), true, true,
-                                            hex(0xE0473B)));
-    person(cr, look, {930, 690, 2.2}, adult(hex(0x8D5A3C), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, false),
-           true);
+    const Person lady{hex(0xF1C9A5), hex(0x6B4226), hex(0x9C7BD0), hex(0x4A5568), true, true, hex(0xE0473B)};
+    const Person man{hex(0x8D5A3C), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, false};
+    townsperson(cr, look, {120, 700, 2.3}, lady);
+    townsperson(cr, look, {930, 690, 2.2}, man, true);
     planterWall(cr, look, 600, 1000, 640, 60, 303);
     ownerAt(cr, 1, 760, 660, 0.8, 1);
     dogAt(cr, 1, true, 420, 740, 1.15, 1);
@@ -446,7 +471,7 @@ void showOpens(cairo_t* cr)
     tent(cr, look, {900, 570, 1}, 240, 280, hex(0x3A7AB0), pal::cream, true);
     platform(cr, look, 380, 650, 260, 80);
     mayor(cr, look, 510, 572, 2.7, true);
-    crowd(cr, look, 0, W, 775, 2.0, 6, 204, true);
+    inked(cr, 2.5, [&](cairo_t* c) { crowd(c, look, 0, W, 775, 2.0, 6, 204, true); });
     panelFrame(cr);
 }
 
