@@ -385,18 +385,18 @@ void biscuitParade(cairo_t* cr)
     const Look look{lightAt(Hour::Afternoon)};
     daySky(cr, look, 360, 300);
     const double ground = 520;
-    shopRow(cr, look, -40, ground, kSquareShops + 1, 5);
+    shopRow(cr, look, -40, ground, kSquareShops, 6);
     bunting(cr, look, -10, 210, 1034, 200, 44, 26, 301);
     street(cr, look, ground, 302);
     // the high street stops to look
     const Person lady{hex(0xF1C9A5), hex(0x6B4226), hex(0x9C7BD0), hex(0x4A5568), true, true, hex(0xE0473B)};
     const Person man{hex(0x8D5A3C), hex(0x2A1A10), hex(0x3A7AB0), hex(0x3A3A50), false, false};
+    crowd(cr, look, 170, 330, 540, 0.9, 3, 304, true);
     townsperson(cr, look, {120, 700, 2.3}, lady);
-    townsperson(cr, look, {930, 690, 2.2}, man, true);
-    planterWall(cr, look, 600, 1000, 640, 60, 303);
+    planterWall(cr, look, 600, 880, 640, 60, 303);
+    townsperson(cr, look, {950, 745, 2.2}, man, true);
     ownerAt(cr, 1, 760, 660, 0.8, 1);
     dogAt(cr, 1, true, 420, 740, 1.15, 1);
-    crowd(cr, look, 170, 330, 540, 0.9, 3, 304, true);
     panelFrame(cr);
 }
 
@@ -499,6 +499,7 @@ void verdict(cairo_t* cr)
     daySky(cr, look, 330, 220);
     showField(cr, look, 340, 221);
     crowd(cr, look.at(0.3), 0, W, 380, 0.5, 20, 222, true);
+    bunting(cr, look, -10, 200, 1034, 190, 44, 26, 223);
     // the owners wait behind the rail while the mayor holds up the envelope
     ownerAt(cr, 8, 380, 640, 0.62, 1);
     ownerAt(cr, 6, 620, 630, 0.6, 1);
@@ -516,6 +517,16 @@ void verdict(cairo_t* cr)
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     rosette(cr, look, mx + 20 * ms, my - 80 * ms, 10, hex(0xE0473B));
+    // the prizes wait on their table
+    groundShadow(cr, look, 860, 752, 150, 10);
+    roundedRect(cr, 730, 700, 260, 52, 4);
+    fillLit(cr, look, hex(0x3A7AB0), 700, 752, 2.0);
+    roundedRect(cr, 722, 692, 276, 12, 4);
+    fillLit(cr, look, pal::white, 692, 704, 2.0);
+    for (int i = 0; i < 3; ++i)
+        trophy(cr, look, {780.0 + i * 80, 694, 1.5 - 0.2 * std::abs(i - 1)});
+    for (int i = 0; i < 3; ++i)
+        rosette(cr, look, 760.0 + i * 100, 728, 13, i == 1 ? hex(0xE0473B) : pal::gold);
     panelFrame(cr);
 }
 
