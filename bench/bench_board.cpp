@@ -18,18 +18,18 @@
 namespace {
 
 struct Board {
-  TM3Catalogs game;
-  std::shared_ptr<TLevel> level;
+  BoardCatalogs game;
+  std::shared_ptr<Level> level;
 
   explicit Board(const std::vector<std::string>& rows) {
     game.settings->sizeX = game.settings->sizeY = 42;
     for (int id = 1; id <= 7; ++id) {
-      auto cd = std::make_shared<TChipData>();
+      auto cd = std::make_shared<ChipData>();
       cd->id = id;
       game.chipsList.push_back(cd);
     }
     for (int id = 0; id <= 1; ++id) {
-      auto td = std::make_shared<TTileData>();
+      auto td = std::make_shared<TileData>();
       td->id = id;
       game.tilesList.push_back(td);
     }

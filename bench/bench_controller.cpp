@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/test_board_util.h"
-#include "app/Screen.h"
-#include "board/BoardFlights.h"
+#include "screens/Screen.h"
+#include "fx/BoardFlights.h"
 #include "board/Bot.h"
 #include "board/MoveSearch.h"
 #include "fx/Particle.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-void setUp(TM3Game& g) {
+void setUp(BoardController& g) {
   plat::useFakeClock(100000);
   delta = 1;
   boardtest::fillCatalogs(g);
@@ -25,13 +25,13 @@ void setUp(TM3Game& g) {
   for (int n = 1; n <= 6; ++n) setPowerUpThreshold(n, 15);
 }
 
-class SilentFlights : public TFlyingEffects {
+class SilentFlights : public FlyingEffects {
  public:
-  void sound(TGameSound, int, const std::string&) override {}
+  void sound(GameSound, int, const std::string&) override {}
 };
 
 void BM_BotMoves(benchmark::State& state, const char* mode, bool animated) {
-  TM3Game g;
+  BoardController g;
   setUp(g);
   SilentFlights flights;
   if (animated) g.setEffects(&flights);
@@ -41,8 +41,8 @@ void BM_BotMoves(benchmark::State& state, const char* mode, bool animated) {
     plat::seedRandom(seed++);
     auto L = makeBotLevel(g, 9, 9, mode, 5);
     g.setLevel(L);
-    TBot bot(g);
-    TBotOptions opt;
+    Bot bot(g);
+    BotOptions opt;
     opt.maxMoves = 20;
     opt.checkInvariants = false;
     moves += bot.play(opt).moves;
@@ -69,7 +69,7 @@ void BM_BoardDraw(benchmark::State& state) {
     return;
   }
   {
-    TM3Game g;
+    BoardController g;
     setUp(g);
     plat::Pixmap pm(40, 40);
     pm.fill(200, 50, 50, 255);
@@ -96,12 +96,12 @@ void BM_BoardDraw(benchmark::State& state) {
 BENCHMARK(BM_BoardDraw)->Unit(benchmark::kMicrosecond);
 
 void BM_BestMove(benchmark::State& state, const char* mode) {
-  TM3Game g;
+  BoardController g;
   setUp(g);
   plat::seedRandom(3);
-  auto L = makeBotLevel(g, TLevel::kMaxSide, TLevel::kMaxSide, mode, 6);
+  auto L = makeBotLevel(g, Level::kMaxSide, Level::kMaxSide, mode, 6);
   g.setLevel(L);
-  for (auto _ : state) benchmark::DoNotOptimize(g._noMatchLeft().maxMatch);
+  for (auto _ : state) benchmark::DoNotOptimize(g.noMatchLeft().maxMatch);
 }
 BENCHMARK_CAPTURE(BM_BestMove, swap_64x64, "SWAP")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BestMove, chain_64x64, "CHAIN")->Unit(benchmark::kMillisecond);

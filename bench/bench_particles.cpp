@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "fx/ParticleGenerators.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -37,11 +37,11 @@ void setupOnce() {
 #endif
   setupParticles();
   for (int k = 0; k < 2; ++k)
-    if (!TParticle::image(k)) {
+    if (!Particle::image(k)) {
       plat::Pixmap pm(k == 0 ? 16 : 24, k == 0 ? 16 : 24);
       pm.fill(255, 255, 255, 200);
-      TParticle::images[k] = plat::Image::fromPixmap(std::move(pm));
-      TParticle::images[k]->midHandle();
+      Particle::images[k] = plat::Image::fromPixmap(std::move(pm));
+      Particle::images[k]->midHandle();
     }
 }
 
@@ -54,7 +54,7 @@ void frame() {
 }
 
 void chipBurst(int x, int y) {
-  const TRGB c{230, 90, 60};
+  const Colour c{230, 90, 60};
   for (int i = 0; i < 21; ++i)
     generateBurstParticleAlpha(x + plat::randInt(-10, 10), y + plat::randInt(-10, 10), c, -1000);
   for (int i = 0; i < 42; ++i)
@@ -69,7 +69,7 @@ void BM_ParticlesSteady(benchmark::State& state) {
   for (int i = 0; i < n; ++i) {
     const int x = 200 + plat::randInt(0, 600), y = 150 + plat::randInt(0, 450);
     createParticle(plat::randInt(0, 1), x, y, x + plat::randInt(-40, 40), y + plat::randInt(-40, 40), x,
-                   y, TRGB{240, 200, 80}, 1, 0, 0.5f, 1, 0, 0, 4, 0, 1000000000);
+                   y, Colour{240, 200, 80}, 1, 0, 0.5f, 1, 0, 0, 4, 0, 1000000000);
   }
   for (auto _ : state) frame();
   state.counters["particles"] = static_cast<double>(particleList.size());
@@ -87,7 +87,7 @@ void BM_ParticlesUpdateOnly(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (int i = 0; i < n; ++i) {
     const int x = 200 + plat::randInt(0, 600), y = 150 + plat::randInt(0, 450);
-    createParticle(plat::randInt(0, 1), x, y, x + 30, y - 30, x, y, TRGB{240, 200, 80}, 1, 0, 0.5f, 1,
+    createParticle(plat::randInt(0, 1), x, y, x + 30, y - 30, x, y, Colour{240, 200, 80}, 1, 0, 0.5f, 1,
                    0, 0, 4, 0, 1000000000);
   }
   for (auto _ : state) {

@@ -14,15 +14,15 @@
 #include "board/Finders.h"
 #include "board/Level.h"
 #include "board/MoveSearch.h"
-#include "data/RCMFile.h"
+#include "data/DataFile.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 
 namespace {
 
-TM3Catalogs& catalogs() {
-  static TM3Catalogs g = [] {
-    TM3Catalogs c;
+BoardCatalogs& catalogs() {
+  static BoardCatalogs g = [] {
+    BoardCatalogs c;
     return c;
   }();
   static bool filled = false;
@@ -30,19 +30,19 @@ TM3Catalogs& catalogs() {
     filled = true;
     g.settings->sizeX = g.settings->sizeY = 42;
     for (int id = 1; id <= 8; ++id) {
-      auto cd = std::make_shared<TChipData>();
+      auto cd = std::make_shared<ChipData>();
       cd->id = id;
       cd->puzzleChip = id == 8;
       g.chipsList.push_back(cd);
     }
     for (int id = 101; id <= 106; ++id) {
-      auto cd = std::make_shared<TChipData>();
+      auto cd = std::make_shared<ChipData>();
       cd->id = id;
       cd->typ = id <= 103 ? "CROSSFIRE" : "BOMB";
       g.bonusList.push_back(cd);
     }
     for (int id = 0; id <= 3; ++id) {
-      auto td = std::make_shared<TTileData>();
+      auto td = std::make_shared<TileData>();
       td->id = id;
       td->match = id >= 2 ? id - 1 : 0;
       g.tilesList.push_back(td);
@@ -50,7 +50,7 @@ TM3Catalogs& catalogs() {
     const int dirs[13][2] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1},
                              {-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (int n = 0; n <= 12; ++n) {
-      auto fd = std::make_shared<TM3FrameData>();
+      auto fd = std::make_shared<BorderPiece>();
       fd->id = n;
       fd->dx = dirs[n][0];
       fd->dy = dirs[n][1];
@@ -72,18 +72,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text = plat::latin1ToUtf8(std::string(reinterpret_cast<const char*>(data), size));
-  TM3Catalogs& game = catalogs();
-  auto file = parseRCMText(text, "fuzz.lvl");
+  BoardCatalogs& game = catalogs();
+  auto file = parseDataText(text, "fuzz.lvl");
   auto L = loadLevelFrom(*file, game);
   game.level = L;
 
   if (L->tile.size() != size_t(L->rows) * L->cols) std::abort();
-  if (L->ramka.size() != size_t(L->rows + 2) * (L->cols + 2)) std::abort();
+  if (L->border.size() != size_t(L->rows + 2) * (L->cols + 2)) std::abort();
   L->setPosition(512, 384);
 
   // The searches on a handful of cells, and the whole-board move test.
   for (int k = 0; k < 4 && !L->tile.empty(); ++k) {
-    TTile* t = L->tile[(k * 7919u) % L->tile.size()].get();
+    Tile* t = L->tile[(k * 7919u) % L->tile.size()].get();
     matchFinderS::findMatch(*L, t);
     matchFinder::findMatch(*L, t);
     matchFinderC::findMatch(*L, t);
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What the game writes reads back to the same file.
   const std::string once = L->saveText();
-  auto again = loadLevelFrom(*parseRCMText(once, "again.lvl"), game);
+  auto again = loadLevelFrom(*parseDataText(once, "again.lvl"), game);
   const std::string twice = again->saveText();
   if (once != twice) {
     std::cerr.write(once.data(), static_cast<std::streamsize>(once.size()));

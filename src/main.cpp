@@ -29,6 +29,12 @@ int main(int argc, char** argv) {
   absolute(opts->userDir);
   absolute(opts->dataDir);
   absolute(opts->level);
+  // play:FILE names a level file the way --level does.
+  if (const size_t colon = opts->screen.find(':'); colon != std::string::npos && colon + 1 < opts->screen.size()) {
+    std::string arg = opts->screen.substr(colon + 1);
+    if (arg.find_first_not_of("0123456789") != std::string::npos) absolute(arg);
+    opts->screen = opts->screen.substr(0, colon + 1) + arg;
+  }
 
   std::string folder = findGameFolder(opts->dataDir, executablePath());
   if (folder.empty() || !plat::changeFolder(folder)) {

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "board/BoardFlights.h"
+#include "fx/BoardFlights.h"
 #include "board/Bot.h"
 #include "fx/Flying.h"
 #include "fx/Particle.h"
@@ -11,9 +11,9 @@ namespace {
 using gametest::GameFixture;
 
 // The animated flights, silent.
-class QuietFlights : public TFlyingEffects {
+class QuietFlights : public FlyingEffects {
  public:
-  void sound(TGameSound, int, const std::string&) override {}
+  void sound(GameSound, int, const std::string&) override {}
 };
 
 class BoardBot : public GameFixture {
@@ -25,15 +25,15 @@ class BoardBot : public GameFixture {
   void dropFlights() {
     g.setLevel(nullptr);
     g.setEffects(&fx);
-    fantomList.clear();
-    dropOdpady();
+    ghostList.clear();
+    dropDebris();
     flyingResList.clear();
     particleList.clear();
   }
   // One seeded game on a random board; the violations found, if any. With
   // `animated` the board's flights are the real ghosts, debris and
   // resources instead of the headless stand-in.
-  TBotResult game(uint64_t seed, const std::string& mode, int maxMoves, bool animated = false) {
+  BotResult game(uint64_t seed, const std::string& mode, int maxMoves, bool animated = false) {
     dropFlights();
     if (animated) g.setEffects(&flights);
     plat::seedRandom(seed);
@@ -41,21 +41,21 @@ class BoardBot : public GameFixture {
     L = makeBotLevel(g, rows, cols, mode, plat::randInt(4, 6));
     g.setLevel(L);
     for (auto& p : *g.powerUps) {
-      p.odkryty = 1;
-      p.aktywny = 0;
+      p.unlocked = 1;
+      p.active = 0;
       p.data = 0;
     }
-    TBot bot(g);
-    TBotOptions opt;
+    Bot bot(g);
+    BotOptions opt;
     opt.maxMoves = maxMoves;
     auto r = bot.play(opt);
     particleList.clear();
     return r;
   }
-  void expectClean(const TBotResult& r, const std::string& what) {
+  void expectClean(const BotResult& r, const std::string& what) {
     EXPECT_TRUE(r.violations.empty()) << what << ": " << r.violations.size() << " violations, first: "
                                       << (r.violations.empty() ? "" : r.violations[0]);
-    EXPECT_LT(r.frames, TBotOptions{}.maxFrames) << what << " never came to rest";
+    EXPECT_LT(r.frames, BotOptions{}.maxFrames) << what << " never came to rest";
   }
   QuietFlights flights;
 };

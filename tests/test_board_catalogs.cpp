@@ -5,13 +5,13 @@
 #include "TestUtil.h"
 #include "board/Catalogs.h"
 #include "board/Level.h"
-#include "data/RCMFile.h"
+#include "data/DataFile.h"
 #include "platform/Random.h"
 #include "test_board_util.h"
 
 namespace {
 
-std::shared_ptr<TRCMFile> parse(const std::string& text) { return parseRCMText(text, "test.dat"); }
+std::shared_ptr<DataFile> parse(const std::string& text) { return parseDataText(text, "test.dat"); }
 
 TEST(BoardCatalogs, KindCountsChipsFromOneTilesAndFramesFromZero) {
   TempDir dir;
@@ -20,7 +20,7 @@ TEST(BoardCatalogs, KindCountsChipsFromOneTilesAndFramesFromZero) {
              "\tchip3 {\n\t\tid = 7\n\t\tres = 4\n\t\tMoc = 2\n\t\tTyp = \"BOMB\"\n\t\trgb = 1, 2, 3\n\t}\n}\n");
   writeBytes(dir.file("tiles.dat"), "tiles {\n\ti = 3\n\ttile0 {\n\t\tid = 0\n\t}\n\ttile3 {\n\t\tid = 3\n\t\tmatch = 2\n\t}\n}\n");
   writeBytes(dir.file("frames.dat"), "frames {\n\ti = 2\n\tframe2 {\n\t\tid = 2\n\t\ttyp = \"IN\"\n\t\tdir = 1, -1\n\t}\n}\n");
-  TM3Catalogs g;
+  BoardCatalogs g;
   testing::internal::CaptureStdout();
   g.loadChips(dir.file("chips.dat"));
   g.loadTiles(dir.file("tiles.dat"));
@@ -33,11 +33,11 @@ TEST(BoardCatalogs, KindCountsChipsFromOneTilesAndFramesFromZero) {
   EXPECT_EQ(g.chipsList[0]->res, -1) << "negative res stays -1";
   EXPECT_EQ(g.chipsList[1]->res, 0);
   EXPECT_EQ(g.chipsList[2]->res, 4);
-  EXPECT_EQ(g.chipsList[2]->moc, 2);
+  EXPECT_EQ(g.chipsList[2]->strength, 2);
   EXPECT_EQ(g.chipsList[2]->typ, "BOMB");
   EXPECT_EQ(g.chipsList[2]->rgb.b, 3);
   EXPECT_EQ(g.chipsList[2]->score, 50);
-  EXPECT_EQ(g.chipsList[2]->m3Game, &g);
+  EXPECT_EQ(g.chipsList[2]->boardController, &g);
   EXPECT_EQ(g.getTileData(3)->match, 2);
   EXPECT_EQ(g.getChipData(6), g.chipsList[1]);
   EXPECT_EQ(g.getChipData(99), nullptr);
@@ -50,7 +50,7 @@ TEST(BoardCatalogs, BonusTypesAreListedOnceUpperCased) {
                  "\tchip3 {\n\t\tTyp = \"CROSSFIRE\"\n\t}\n}\n");
   TempDir dir;
   ASSERT_TRUE(f->save(dir.file("bonusy.dat")));
-  TM3Catalogs g;
+  BoardCatalogs g;
   testing::internal::CaptureStdout();
   g.loadBonusChips(dir.file("bonusy.dat"));
   testing::internal::GetCapturedStdout();
@@ -63,17 +63,17 @@ TEST(BoardCatalogs, ProperAndVariedColour) {
     int id, puzzle, proper;
   };
   for (const Case& c : {Case{99, 0, 1}, Case{100, 0, 0}, Case{3, 1, 0}, Case{101, 0, 0}}) {
-    TChipData cd;
+    ChipData cd;
     cd.id = c.id;
     cd.puzzleChip = c.puzzle;
     EXPECT_EQ(cd.proper(), c.proper) << c.id << "/" << c.puzzle;
   }
   plat::seedRandom(3);
-  TChipData cd;
-  cd.rgb = newRGB(250, 5, 128);
+  ChipData cd;
+  cd.rgb = newColour(250, 5, 128);
   bool variedUp = false;
   for (int i = 0; i < 500; ++i) {
-    TRGB v = cd.getRGB();
+    Colour v = cd.getRGB();
     ASSERT_LE(v.r, 255);
     ASSERT_GE(v.g, 0);
     ASSERT_NEAR(v.b, 128, 15);
@@ -87,8 +87,8 @@ TEST(BoardCatalogs, SettingsReadEveryKeyAndRefuseZeroCells) {
   writeBytes(dir.file("s.dat"), "settings {\n\tsize = 40, 44\n\txSpeed = 12\n\tswap_bonusMatch = 4\n}\n");
   writeBytes(dir.file("zero.dat"), "settings {\n\txSpeed = 12\n}\n");
   testing::internal::CaptureStdout();
-  auto s = loadM3Settings(dir.file("s.dat"));
-  auto z = loadM3Settings(dir.file("zero.dat"));
+  auto s = loadBoardSettings(dir.file("s.dat"));
+  auto z = loadBoardSettings(dir.file("zero.dat"));
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_FLOAT_EQ(s->sizeX, 40);
   EXPECT_FLOAT_EQ(s->sizeY, 44);
@@ -120,7 +120,7 @@ TEST(BoardCatalogs, BrokenKindsLoadWithoutImagesAndSayWhy) {
 TEST(BoardCatalogs, HugeCountsAreCapped) {
   TempDir dir;
   writeBytes(dir.file("chips.dat"), "chips {\n\ti = 1e12\n}\n");
-  TM3Catalogs g;
+  BoardCatalogs g;
   testing::internal::CaptureStdout();
   g.loadChips(dir.file("chips.dat"));
   testing::internal::GetCapturedStdout();
@@ -128,7 +128,7 @@ TEST(BoardCatalogs, HugeCountsAreCapped) {
 }
 
 TEST(BoardCatalogs, RandomPicksFromEmptyListsPickNothing) {
-  TM3Catalogs g;
+  BoardCatalogs g;
   EXPECT_EQ(g.getRandomChip(), nullptr) << "no level bound";
   EXPECT_EQ(g.getRandomBonusType(), "");
   auto L = boardtest::board(g, {"..."});
@@ -162,13 +162,13 @@ TEST(BoardCatalogs, BackgroundsAppendAndFirstWins) {
 }
 
 TEST(BoardCatalogs, TileSetSwitchKeepsTheBoardsKinds) {
-  TM3Catalogs g;
+  BoardCatalogs g;
   boardtest::fillCatalogs(g);
   auto L = boardtest::board(g, {"A3#"});
   auto oldKind = L->at(0, 1)->td;
   g.tilesList.clear();
   for (int id = 0; id <= 3; ++id) {
-    auto td = std::make_shared<TTileData>();
+    auto td = std::make_shared<TileData>();
     td->id = id;
     td->url = "alt";
     g.tilesList.push_back(td);

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "board/MoveSearch.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -23,20 +23,20 @@ class BoardChipMachine : public ::testing::Test {
   void TearDown() override { game.setEvents(nullptr); }
 
   // One frame: the clock moves on and the cell runs its chip.
-  std::string frame(TTile* t) {
+  std::string frame(Tile* t) {
     plat::advanceFakeClock(1000.0 / 60.0);
     return t->updateChip();
   }
   // The controller's straight fall from (r, c) into the cell below.
-  static void fall(TLevel& L, int r, int c) {
-    TTile* from = L.at(r, c);
-    TTile* to = L.at(r + 1, c);
+  static void fall(Level& L, int r, int c) {
+    Tile* from = L.at(r, c);
+    Tile* to = L.at(r + 1, c);
     auto ch = from->chip;
     to->setChip(ch);
     from->chipFallDown();
   }
 
-  TM3Catalogs game;
+  BoardCatalogs game;
   boardtest::RecordingEvents ev;
 };
 
@@ -136,7 +136,7 @@ TEST_F(BoardChipMachine, LandsWithABounceAndOneSound) {
 
 TEST_F(BoardChipMachine, SwapsAndSwapsBack) {
   auto L = board(game, {"AB"});
-  TTile *left = L->at(0, 0), *right = L->at(0, 1);
+  Tile *left = L->at(0, 0), *right = L->at(0, 1);
   auto a = left->chip, b = right->chip;
   // the controller exchanges the chips, then sets the moves
   left->setChip(b);
@@ -215,7 +215,7 @@ TEST_F(BoardChipMachine, DestroyWaitsShrinksScoresAndLeaves) {
   }
   EXPECT_EQ(shrink, 20);
   EXPECT_EQ(ev.score, 50);
-  EXPECT_EQ(ev.countFx(TBoardFx::BurstAlpha) + ev.countFx(TBoardFx::Burst), 63);
+  EXPECT_EQ(ev.countFx(BoardFx::BurstAlpha) + ev.countFx(BoardFx::Burst), 63);
   EXPECT_EQ(ev.count("sound DestroyChip"), 1);
   EXPECT_EQ(L->at(0, 0)->kindId(), 2) << "the cell under it broke once";
   EXPECT_EQ(L->tilesCount, 1);
@@ -236,7 +236,7 @@ TEST_F(BoardChipMachine, ChainsAndPiecesResistDestruction) {
   EXPECT_EQ(L->at(0, 0)->chip, chip) << "the chip stays in its cell";
   EXPECT_EQ(L->at(0, 0)->chain, 1);
   EXPECT_EQ(ev.count("chainBroken"), 1);
-  EXPECT_EQ(ev.countFx(TBoardFx::ChainBreak), 1);
+  EXPECT_EQ(ev.countFx(BoardFx::ChainBreak), 1);
 
   L->at(1, 0)->td = game.getTileData(3);
   auto piece = L->at(1, 0)->chip;
@@ -250,14 +250,14 @@ TEST_F(BoardChipMachine, ChainsAndPiecesResistDestruction) {
 TEST_F(BoardChipMachine, BombFiresOnceWithItsStrength) {
   auto L = board(game, {".b."});
   auto bomb = L->at(0, 1)->chip;
-  const int before = bomb->cd->ileRazy;
+  const int before = bomb->cd->repeatCount;
   bomb->destroy(0);
   for (int i = 0; i < 30 && L->at(0, 1)->chip; ++i) frame(L->at(0, 1));
   EXPECT_EQ(L->at(0, 1)->chip, nullptr);
   EXPECT_EQ(ev.count("sound Bomb 2"), 1);
   EXPECT_EQ(ev.count("BOMB 0,1 2"), 1);
-  EXPECT_EQ(bomb->cd->ileRazy, before + 1);
-  EXPECT_EQ(ev.countFx(TBoardFx::Explosion), 1);
+  EXPECT_EQ(bomb->cd->repeatCount, before + 1);
+  EXPECT_EQ(ev.countFx(BoardFx::Explosion), 1);
 
   // A crossfire destroyed by another bonus still fires, but gives no score.
   auto X = board(game, {"Z"});
@@ -289,7 +289,7 @@ TEST_F(BoardChipMachine, FliesAlongACurveIn34Frames) {
   plat::seedRandom(2);
   auto L = board(game, {"A..", "..."});
   auto chip = L->at(0, 0)->chip;
-  TTile* target = L->at(1, 2);
+  Tile* target = L->at(1, 2);
   chip->flyToTile(target);
   EXPECT_EQ(chip->isMoving(), 1);
   int frames = 0;
@@ -310,7 +310,7 @@ TEST_F(BoardChipMachine, CreatorCellsDropNewChipsIn) {
   plat::seedRandom(4);
   auto L = board(game, {"."});
   L->availableChips = {game.getChipData(5)};
-  TTile* t = L->at(0, 0);
+  Tile* t = L->at(0, 0);
   t->creator = 1;
   t->update();
   ASSERT_NE(t->chip, nullptr);

@@ -13,11 +13,11 @@ using boardtest::board;
 class BoardFinders : public ::testing::Test {
  protected:
   void SetUp() override { boardtest::fillCatalogs(game); }
-  TM3Catalogs game;
+  BoardCatalogs game;
 };
 
 // Cells of a result, as "r,c" in result order.
-std::vector<std::string> cells(const TChipList& list) {
+std::vector<std::string> cells(const ChipList& list) {
   std::vector<std::string> out;
   for (auto& ch : list) out.push_back(std::to_string(ch->tile->r) + "," + std::to_string(ch->tile->c));
   return out;
@@ -49,7 +49,7 @@ TEST_F(BoardFinders, SwapLinesCountEachChipOnce) {
     auto m = matchFinderS::findMatch(*L, L->at(c.r, c.c));
     ASSERT_TRUE(m.has_value()) << c.name;
     EXPECT_EQ(m->size(), c.size) << c.name;
-    std::set<TChip*> unique;
+    std::set<Chip*> unique;
     for (auto& ch : *m) unique.insert(ch.get());
     EXPECT_EQ(unique.size(), m->size()) << c.name;
   }
@@ -84,7 +84,7 @@ TEST_F(BoardFinders, GroupsAreFourConnectedInDiscoveryOrder) {
   auto L = board(game, {".A.", "AAA", ".A.", "BAB"});
   auto g = matchFinder::findMatch(*L, L->at(1, 1));
   EXPECT_EQ(cells(*g), (std::vector<std::string>{"1,1", "0,1", "1,0", "1,2", "2,1", "3,1"}));
-  for (auto& ch : *g) EXPECT_EQ(ch->oznaczony, 1);
+  for (auto& ch : *g) EXPECT_EQ(ch->marked, 1);
 
   auto D = board(game, {"AB", "BA"});
   EXPECT_EQ(matchFinder::findMatch(*D, D->at(0, 0))->size(), 1u) << "diagonal neighbours are two groups";
@@ -132,7 +132,7 @@ TEST_F(BoardFinders, ChainSearchStaysBoundedOnAWholeBoardOfOneColour) {
     EXPECT_EQ(route->back().get(), L->at(r, c)->chip.get());
   }
   // A trace over marks that never reach the end stops at the cell count.
-  std::vector<TM3Node> grid(4);
+  std::vector<FinderNode> grid(4);
   for (int i = 0; i < 4; ++i) {
     grid[i].r = 0;
     grid[i].c = i;
@@ -159,7 +159,7 @@ TEST_F(BoardFinders, SwapMoveSearchFindsEdgeMovesAndDeadBoards) {
   for (const Case& c : cases) {
     auto L = board(game, c.rows);
     EXPECT_EQ(matchLeftSwapShort(*L), c.any) << c.name;
-    TSwapMove best = noMatchLeftSwap(*L);
+    SwapMove best = noMatchLeftSwap(*L);
     if (!c.any) {
       EXPECT_EQ(best.tile1, nullptr) << c.name;
       EXPECT_EQ(best.maxMatch, 0) << c.name;

@@ -2,7 +2,7 @@
 // instead of the headless stand-in: the same arrivals, now animated.
 #include "test_board_game_util.h"
 
-#include "board/BoardFlights.h"
+#include "fx/BoardFlights.h"
 #include "fx/Flying.h"
 #include "fx/Particle.h"
 #include "fx/ParticleKinds.h"
@@ -15,7 +15,7 @@ using gametest::GameFixture;
 
 // The play screen's side: where the power-up buttons are. Records any
 // arrival that reaches it, which must be none of the board's.
-class Panel : public TFlightTargets {
+class Panel : public FlightTargets {
  public:
   std::vector<int> charged;
   int pieces = 0;
@@ -38,14 +38,14 @@ class BoardFlights : public GameFixture {
   void TearDown() override {
     g.setEffects(nullptr);
     setFlightTargets(nullptr);
-    fantomList.clear();
-    dropOdpady();
+    ghostList.clear();
+    dropDebris();
     flyingResList.clear();
     particleList.clear();
     GameFixture::TearDown();
   }
-  std::vector<TChipPtr> chips() {
-    std::vector<TChipPtr> out;
+  std::vector<ChipPtr> chips() {
+    std::vector<ChipPtr> out;
     for (auto& t : L->tile) out.push_back(t->chip);
     return out;
   }
@@ -54,11 +54,11 @@ class BoardFlights : public GameFixture {
     for (auto& t : L->tile) n += t->kindId() != 0 && t->chip && !t->_flyingTile;
     return n;
   }
-  std::shared_ptr<TOdpad> pieceDebris() {
-    return odpadList.find([](const TOdpad& o) { return o.specChip == 1; });
+  std::shared_ptr<Debris> pieceDebris() {
+    return debrisList.find([](const Debris& o) { return o.specChip == 1; });
   }
 
-  TFlyingEffects flights;
+  FlyingEffects flights;
   Panel panel;
 };
 
@@ -67,35 +67,35 @@ TEST_F(BoardFlights, GhostsGatherOnTheSwappedInChipWhichTurnsIntoABonusOnArrival
   creators(5);
   drag(at(0, 2), at(1, 2));
   int ghostsSeen = 0;
-  TChipPtr staying;
-  for (int i = 0; i < 60 && !(staying && staying->docelowyChip); ++i) {
+  ChipPtr staying;
+  for (int i = 0; i < 60 && !(staying && staying->targetChip); ++i) {
     frame();
-    if (!fantomList.empty() && ghostsSeen == 0) {
-      ghostsSeen = static_cast<int>(fantomList.size());
+    if (!ghostList.empty() && ghostsSeen == 0) {
+      ghostsSeen = static_cast<int>(ghostList.size());
       staying = at(0, 2)->chip;
-      EXPECT_EQ(staying->docelowyChip, nullptr) << "the bonus waits for the ghosts";
+      EXPECT_EQ(staying->targetChip, nullptr) << "the bonus waits for the ghosts";
       EXPECT_FALSE(g.quiet()) << "ghosts in flight keep the board busy";
     }
   }
   EXPECT_EQ(ghostsSeen, 4) << "one ghost per chip of the line, the staying one included";
-  ASSERT_TRUE(staying && staying->docelowyChip);
-  const int kind = staying->docelowyChip->id;
+  ASSERT_TRUE(staying && staying->targetChip);
+  const int kind = staying->targetChip->id;
   EXPECT_TRUE(kind == 102 || kind == 105) << kind;
   bool praised = false;
-  for (auto& p : particleList.members()) praised |= dynamic_cast<TTextParticle*>(p.get()) != nullptr;
+  for (auto& p : particleList.members()) praised |= dynamic_cast<TextParticle*>(p.get()) != nullptr;
   EXPECT_TRUE(praised) << "a praise caption at the cell";
   settle();
   EXPECT_EQ(kindAt(0, 2), kind);
-  EXPECT_TRUE(fantomList.empty());
+  EXPECT_TRUE(ghostList.empty());
 }
 
 TEST_F(BoardFlights, DeadBoardFallsAwayAsDebrisRefusesInputAndRefillsWithAMove) {
   load({"ABCD", "CDAB", "ABCD", "CDAB"});
   creators(4);
-  ASSERT_EQ(g._MatchLeft_short(), 0) << "the fixture must be a dead board";
+  ASSERT_EQ(g.bestMoveShort(), 0) << "the fixture must be a dead board";
   const auto old = chips();
-  g.sendAllToOdpady();
-  EXPECT_EQ(odpadList.size(), 16u);
+  g.sendAllToDebris();
+  EXPECT_EQ(debrisList.size(), 16u);
   for (auto& t : L->tile) EXPECT_EQ(t->chip->state, kDebrisState);
   // Input while the debris falls is refused: the cells belong to the debris.
   drag(at(1, 1), at(1, 2));
@@ -104,18 +104,18 @@ TEST_F(BoardFlights, DeadBoardFallsAwayAsDebrisRefusesInputAndRefillsWithAMove) 
   EXPECT_EQ(g.pickedTile(), nullptr);
   EXPECT_EQ(fullCells(), 0) << "every cell is drawn by its debris";
   settle();
-  EXPECT_TRUE(odpadList.empty());
+  EXPECT_TRUE(debrisList.empty());
   EXPECT_EQ(fullCells(), 16);
   for (size_t i = 0; i < old.size(); ++i) EXPECT_NE(L->tile[i]->chip, old[i]) << "cell " << i;
   for (auto& t : L->tile) EXPECT_TRUE(t->chip->state.empty());
   // As the play screen does: a board still dead is sent away again.
   int refills = 1;
-  while (!g._MatchLeft_short() && refills < 6) {
-    g.sendAllToOdpady();
+  while (!g.bestMoveShort() && refills < 6) {
+    g.sendAllToDebris();
     settle();
     ++refills;
   }
-  EXPECT_EQ(g._MatchLeft_short(), 1) << "after " << refills << " refills";
+  EXPECT_EQ(g.bestMoveShort(), 1) << "after " << refills << " refills";
 }
 
 TEST_F(BoardFlights, RefillWhileACollectedPieceFallsCreditsItOnceAndFreesItsCell) {
@@ -128,12 +128,12 @@ TEST_F(BoardFlights, RefillWhileACollectedPieceFallsCreditsItOnceAndFreesItsCell
   ASSERT_NE(piece, nullptr);
   ASSERT_EQ(piece->faza, 0);
   ASSERT_NE(piece->tile, nullptr);
-  TChipPtr pieceChip = piece->chip;
+  ChipPtr pieceChip = piece->chip;
   EXPECT_EQ(g.puzzles, 1) << "a piece in flight still counts as on the board";
   EXPECT_EQ(L->puzzles, 0);
   // The dead-board refill (and the shuffle power-up) starts the debris list
   // over while the piece is still falling.
-  g.sendAllToOdpady();
+  g.sendAllToDebris();
   EXPECT_EQ(L->puzzles, 1);
   EXPECT_EQ(g.piecesCredited, 1);
   EXPECT_EQ(piece->list, nullptr);
@@ -151,7 +151,7 @@ TEST_F(BoardFlights, ResourcesFlyToTheirButtonAndChargeTheControllersPowerUp) {
   setPowerUpThreshold(1, 100);
   load({"AABC", "CDAE"});
   L->powerUpChips[0] = g.getChipData(1);
-  (*g.powerUps)[0].odkryty = 1;
+  (*g.powerUps)[0].unlocked = 1;
   // A screen's own targets stay installed; the board's arrivals still land
   // on the board.
   setFlightTargets(&panel);
@@ -200,7 +200,7 @@ class BoardDraw : public BoardFlights {
     for (auto& k : g.chipsList) k->gfx = img;
     for (auto& k : g.tilesList) k->gfx = img;
     g.overImg = plat::Image::fromPixmap(square(120, 120)->pixmap(), plat::kFilteredImage, 40, 40, 0, 9);
-    g.linia = square(8, 46);
+    g.chainLine = square(8, 46);
   }
   void TearDown() override {
     for (auto& k : g.chipsList) k->gfx = nullptr;
@@ -233,7 +233,7 @@ TEST_F(BoardDraw, LayersRingChainLinesAndGhosts) {
   press(at(0, 0));
   hold(at(1, 0));
   hold(at(2, 0));
-  ASSERT_EQ(g.zaznaczone.size(), 3u);
+  ASSERT_EQ(g.selected.size(), 3u);
   EXPECT_EQ(drawn().sprites, rest.sprites + 3 + 2 * 2);
   release();
   frame();
@@ -243,7 +243,7 @@ TEST_F(BoardDraw, LayersRingChainLinesAndGhosts) {
   at(0, 1)->chip->overP = 0.5f;   // mid-pulse, so its glow shows
   const int base = 6 * 4;
   EXPECT_EQ(drawn().sprites, base + 2) << "the ring and the picked chip's own glow";
-  g._moveFantomsToOne({at(0, 0)->chip, at(1, 1)->chip}, at(0, 1), 2);
+  g.moveGhostsToOne({at(0, 0)->chip, at(1, 1)->chip}, at(0, 1), 2);
   EXPECT_EQ(drawn().sprites, base + 2 + 2);
 }
 

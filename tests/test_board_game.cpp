@@ -122,23 +122,23 @@ TEST_F(BoardGame, CascadesResolveUntilQuietAndFillEveryCell) {
 
 TEST_F(BoardGame, EighthMatchAfterADragBringsAFreeBonus) {
   load({"ABCD", "CDAB", "ABCD"});
-  g.matcheSamoistne = 7;
+  g.cascadeMatches = 7;
   g.profileLevelNumber = 1;
-  ASSERT_TRUE(g._isMatch(nullptr) == 0);
+  ASSERT_TRUE(g.matchAt(nullptr) == 0);
   load({"AAAD", "CDBB", "ABCD"});
-  g.matcheSamoistne = 7;
+  g.cascadeMatches = 7;
   g.profileLevelNumber = 1;
-  EXPECT_EQ(g._isMatch(at(0, 1)), 3);
-  EXPECT_EQ(g.matcheSamoistne, 0);
+  EXPECT_EQ(g.matchAt(at(0, 1)), 3);
+  EXPECT_EQ(g.cascadeMatches, 0);
   int changing = 0;
-  for (auto& ch : g.getAllChips()) changing += ch->docelowyChip && ch->docelowyChip->id == 104;
+  for (auto& ch : g.getAllChips()) changing += ch->targetChip && ch->targetChip->id == 104;
   EXPECT_EQ(changing, 1);
 }
 
 TEST_F(BoardGame, BestMoveAndMovesLeftInTheLastColumnPair) {
   load({"ABCAB", "CDEBA", "ABCDB"});
-  EXPECT_EQ(g._MatchLeft_short(), 1);
-  const TMatchInfo m = g._noMatchLeft();
+  EXPECT_EQ(g.bestMoveShort(), 1);
+  const MatchInfo m = g.noMatchLeft();
   EXPECT_EQ(m.maxMatch, 3);
   EXPECT_EQ(m.tile1, at(1, 3));
   EXPECT_EQ(m.tile2, at(1, 4));
@@ -181,12 +181,12 @@ TEST_F(BoardGame, BombsAndCrossfiresClearTheirCells) {
 TEST_F(BoardGame, ShuffleBonusExchangesAtMostTwoNChips) {
   load({"ABCD", "CDAB", "ABCD"});
   const auto before = g.getAllChips();
-  g.SHUFFLE(2);
-  EXPECT_LE(g.listaPar.size(), 2u);
+  g.shuffle(2);
+  EXPECT_LE(g.swapPairs.size(), 2u);
   settle();
-  ASSERT_TRUE(g.listaPar.empty());
+  ASSERT_TRUE(g.swapPairs.empty());
   int moved = 0;
-  std::set<TChip*> seen;
+  std::set<Chip*> seen;
   for (size_t i = 0; i < before.size(); ++i) {
     moved += L->tile[i]->chip != before[i];
     seen.insert(L->tile[i]->chip.get());
@@ -195,8 +195,8 @@ TEST_F(BoardGame, ShuffleBonusExchangesAtMostTwoNChips) {
   EXPECT_LE(moved, 4);
   EXPECT_EQ(seen.size(), before.size()) << "no chip lost or doubled";
   load({"A"});
-  g.SHUFFLE(3);
-  EXPECT_TRUE(g.listaPar.empty()) << "one candidate: nothing to exchange";
+  g.shuffle(3);
+  EXPECT_TRUE(g.swapPairs.empty()) << "one candidate: nothing to exchange";
 }
 
 // ----------------------------------------------------------------- ghosts
@@ -206,14 +206,14 @@ TEST_F(BoardGame, GhostArrivingAtAChipThatIsGoneFormsNothing) {
   auto target = at(0, 0)->chip;
   target->destroy(0);
   settle();
-  g.fantomArrived(target, 6);
-  EXPECT_EQ(target->docelowyChip, nullptr);
+  g.landGhost(target, 6);
+  EXPECT_EQ(target->targetChip, nullptr);
   auto other = at(1, 1)->chip;
-  g.fantomArrived(other, 4);
-  ASSERT_NE(other->docelowyChip, nullptr);
-  const auto first = other->docelowyChip;
-  g.fantomArrived(other, 9);
-  EXPECT_EQ(other->docelowyChip, first) << "only the first ghost changes the chip";
+  g.landGhost(other, 4);
+  ASSERT_NE(other->targetChip, nullptr);
+  const auto first = other->targetChip;
+  g.landGhost(other, 9);
+  EXPECT_EQ(other->targetChip, first) << "only the first ghost changes the chip";
 }
 
 TEST_F(BoardGame, BonusKindBySizeInChainAndGroupModes) {
@@ -221,9 +221,9 @@ TEST_F(BoardGame, BonusKindBySizeInChainAndGroupModes) {
   for (auto [size, kind] : table) {
     load({"ABCD"}, "CHAIN");
     auto ch = at(0, 1)->chip;
-    g.fantomArrived(ch, size);
-    ASSERT_NE(ch->docelowyChip, nullptr);
-    EXPECT_EQ(ch->docelowyChip->id, kind) << "size " << size;
+    g.landGhost(ch, size);
+    ASSERT_NE(ch->targetChip, nullptr);
+    EXPECT_EQ(ch->targetChip->id, kind) << "size " << size;
   }
 }
 
@@ -235,21 +235,21 @@ class BoardPowerUps : public gametest::GameFixture {
  protected:
   void charge(int slot) {
     auto& p = (*g.powerUps)[slot - 1];
-    p.odkryty = 1;
-    p.aktywny = 1;
+    p.unlocked = 1;
+    p.active = 1;
   }
-  bool charged(int slot) { return (*g.powerUps)[slot - 1].aktywny == 1; }
+  bool charged(int slot) { return (*g.powerUps)[slot - 1].active == 1; }
 };
 
 TEST_F(BoardPowerUps, MatchedColourChargesItsSlotOneUnitPerChip) {
   load({"AABA", "CDAE"});
   L->powerUpChips[0] = g.getChipData(1);
   auto& p = (*g.powerUps)[0];
-  p.odkryty = 1;
+  p.unlocked = 1;
   setPowerUpThreshold(1, 4);
   drag(at(0, 2), at(1, 2));  // three A (four with bonus size 4: the line of four)
   settle();
-  EXPECT_EQ(p.aktywny, 1);
+  EXPECT_EQ(p.active, 1);
   EXPECT_FLOAT_EQ(p.getPercent(), 1.f);
   EXPECT_EQ(fx.count("CreatePowerUp 1"), 1);
   const int before = p.data;
@@ -259,11 +259,11 @@ TEST_F(BoardPowerUps, MatchedColourChargesItsSlotOneUnitPerChip) {
 
 TEST_F(BoardPowerUps, PercentWithoutThresholdDoesNotDivideByZero) {
   setPowerUpThreshold(2, 0);
-  TPowerUp p;
+  PowerUp p;
   p.n = 2;
-  p.odkryty = 1;
+  p.unlocked = 1;
   EXPECT_FLOAT_EQ(p.getPercent(), 0.f);
-  p.odkryty = 0;
+  p.unlocked = 0;
   EXPECT_FLOAT_EQ(p.getPercent(), 0.3f);
 }
 
@@ -273,7 +273,7 @@ TEST_F(BoardPowerUps, RefusedUsesKeepTheCharge) {
   EXPECT_FALSE(g.usePowerUp(1, nullptr)) << "hammer off the board";
   EXPECT_FALSE(g.usePowerUp(1, at(1, 2))) << "hammer on a piece";
   EXPECT_EQ(fx.count("BadMatch"), 1);
-  TTile foreign;
+  Tile foreign;
   EXPECT_FALSE(g.usePowerUp(1, &foreign)) << "a tile of no board";
   load({"P#", "XP"});  // no ordinary chip: nothing to remove at random
   for (int s = 1; s <= 6; ++s) charge(s);
@@ -318,7 +318,7 @@ TEST_F(BoardPowerUps, EachPowerUpActsOnTheBoard) {
   charge(3);
   ASSERT_TRUE(g.usePowerUp(3, nullptr));
   EXPECT_EQ(g.randomRemoval.size(), 8u);
-  std::set<TChip*> distinct;
+  std::set<Chip*> distinct;
   for (auto& c : g.randomRemoval) distinct.insert(c.get());
   EXPECT_EQ(distinct.size(), 8u);
   EXPECT_FALSE(g.usePowerUp(3, nullptr)) << "no second use while the sparkle travels";
@@ -336,12 +336,12 @@ TEST_F(BoardChainGroup, ChainDrawnWithTheMouseIsRemovedOnRelease) {
   hold(at(0, 1));
   hold(at(1, 1));
   hold(at(2, 2));
-  EXPECT_EQ(g.zaznaczone.size(), 4u);
+  EXPECT_EQ(g.selected.size(), 4u);
   hold(at(1, 1));  // back onto the second-to-last chip
-  EXPECT_EQ(g.zaznaczone.size(), 3u);
+  EXPECT_EQ(g.selected.size(), 3u);
   release();
   frame();
-  EXPECT_TRUE(g.zaznaczone.empty());
+  EXPECT_TRUE(g.selected.empty());
   EXPECT_EQ(destroying().size(), 3u);
   settle();
   EXPECT_EQ(L->score, 150);
@@ -351,14 +351,14 @@ TEST_F(BoardChainGroup, StraightRunOverLikeChipsJoinsInOrder) {
   load({"AAAA", "BCDB"}, "CHAIN");
   press(at(0, 0));
   hold(at(0, 3));
-  ASSERT_EQ(g.zaznaczone.size(), 4u);
-  EXPECT_EQ(g.zaznaczone[3], at(0, 3)->chip);
+  ASSERT_EQ(g.selected.size(), 4u);
+  EXPECT_EQ(g.selected[3], at(0, 3)->chip);
   release();
   frame();
   load({"AABA", "BCDB"}, "CHAIN");
   press(at(0, 0));
   hold(at(0, 3));
-  EXPECT_EQ(g.zaznaczone.size(), 1u) << "a foreign chip in the run adds nothing";
+  EXPECT_EQ(g.selected.size(), 1u) << "a foreign chip in the run adds nothing";
 }
 
 TEST_F(BoardChainGroup, GroupClickRemovesThreeOrMoreAndSetsBonusesOff) {

@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "app/Screen.h"
-#include "board/M3Game.h"
+#include "screens/Screen.h"
+#include "board/BoardController.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -35,7 +35,7 @@ class GameFixture : public ::testing::Test {
     for (int n = 1; n <= 6; ++n) setPowerUpThreshold(n, 0);
   }
 
-  std::shared_ptr<TLevel> load(const std::vector<std::string>& rows, const std::string& mode = "SWAP") {
+  std::shared_ptr<Level> load(const std::vector<std::string>& rows, const std::string& mode = "SWAP") {
     L = boardtest::board(g, rows);
     L->matchType = mode;
     g.setLevel(L);
@@ -69,7 +69,7 @@ class GameFixture : public ::testing::Test {
     return n;
   }
 
-  void mouseAt(TTile* t) {
+  void mouseAt(Tile* t) {
     mouse().x = static_cast<int>(t->cx());
     mouse().y = static_cast<int>(t->cy());
   }
@@ -77,30 +77,30 @@ class GameFixture : public ::testing::Test {
     mouse().leftPressed = mouse().leftHolded = mouse().rightPressed = mouse().rightHolded = 0;
     mouse().x = mouse().y = -1000;
   }
-  void press(TTile* t) {
+  void press(Tile* t) {
     mouseAt(t);
     mouse().leftPressed = 1;
     mouse().leftHolded = 1;
     frame();
   }
-  void hold(TTile* t) {
+  void hold(Tile* t) {
     mouseAt(t);
     mouse().leftHolded = 1;
     frame();
   }
-  void drag(TTile* a, TTile* b) {
+  void drag(Tile* a, Tile* b) {
     press(a);
     hold(b);
     release();
     frame();
   }
-  void click(TTile* t) {
+  void click(Tile* t) {
     press(t);
     release();
     frame();
   }
 
-  TTile* at(int r, int c) { return L->at(r, c); }
+  Tile* at(int r, int c) { return L->at(r, c); }
   int kindAt(int r, int c) { return (at(r, c)->chip && at(r, c)->chip->cd) ? at(r, c)->chip->cd->id : 0; }
   // The board as text, with the letters of the board drawings.
   std::vector<std::string> picture() {
@@ -108,7 +108,7 @@ class GameFixture : public ::testing::Test {
     for (int r = 0; r < L->rows; ++r) {
       std::string row;
       for (int c = 0; c < L->cols; ++c) {
-        TTile* t = at(r, c);
+        Tile* t = at(r, c);
         const int k = kindAt(r, c);
         char ch = '.';
         if (t->kindId() == 0) ch = '#';
@@ -128,10 +128,10 @@ class GameFixture : public ::testing::Test {
     return s;
   }
 
-  TM3Game g;
+  BoardController g;
   boardtest::RecordingEvents ev;
-  TInstantEffects fx;
-  std::shared_ptr<TLevel> L;
+  InstantEffects fx;
+  std::shared_ptr<Level> L;
 };
 
 }  // namespace gametest

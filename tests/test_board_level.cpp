@@ -3,7 +3,7 @@
 #include "TestUtil.h"
 #include "board/Finders.h"
 #include "board/Level.h"
-#include "data/RCMFile.h"
+#include "data/DataFile.h"
 #include "platform/Random.h"
 #include "test_board_util.h"
 
@@ -16,29 +16,29 @@ class BoardLevelFile : public ::testing::Test {
   void SetUp() override {
     boardtest::fillCatalogs(game);
     backgroundList().clear();
-    auto b = std::make_shared<TBackGround>();
+    auto b = std::make_shared<Backdrop>();
     b->id = 3;
     b->url = "no/such/back.jpg";
     backgroundList().push_back(b);
   }
   void TearDown() override { backgroundList().clear(); }
 
-  std::shared_ptr<TLevel> load(const std::string& text) {
+  std::shared_ptr<Level> load(const std::string& text) {
     testing::internal::CaptureStdout();
-    auto L = loadLevelFrom(*parseRCMText(text, "level.lvl"), game);
+    auto L = loadLevelFrom(*parseDataText(text, "level.lvl"), game);
     out = testing::internal::GetCapturedStdout();
     return L;
   }
 
   // Everything a saved level must keep, as one comparable text.
-  static std::string describe(const TLevel& L) {
+  static std::string describe(const Level& L) {
     std::string s = std::to_string(L.rows) + "x" + std::to_string(L.cols) + " " + L.matchType + " t" +
-                    std::to_string(L.czas) + "/" + std::to_string(L.maxCzas) + " s" + std::to_string(L.score) +
+                    std::to_string(L.timeLimit) + "/" + std::to_string(L.maxTime) + " s" + std::to_string(L.score) +
                     " bg" + std::to_string(L.backGround ? L.backGround->id : 0) + " tc" +
                     std::to_string(L.tilesCount) + " p" + std::to_string(L.puzzles) + "\n";
     for (int r = 0; r < L.rows; ++r) {
       for (int c = 0; c < L.cols; ++c) {
-        TTile* t = L.at(r, c);
+        Tile* t = L.at(r, c);
         s += std::to_string(t->kindId()) + ":" + std::to_string(t->chip ? t->chip->cd->id : 0) + ":" +
              std::to_string(t->chain) + (t->creator ? "C" : "") + " ";
       }
@@ -52,7 +52,7 @@ class BoardLevelFile : public ::testing::Test {
     return s;
   }
 
-  TM3Catalogs game;
+  BoardCatalogs game;
   std::string out;
 };
 
@@ -65,8 +65,8 @@ TEST_F(BoardLevelFile, SaveAndLoadGiveTheSameBoard) {
   L->availableChips = {game.getChipData(1), game.getChipData(2), game.getChipData(3)};
   L->availableBonus = {game.getBonusChipData(101), game.getBonusChipData(106)};
   L->matchType = "CHAIN";
-  L->czas = 100;
-  L->maxCzas = 180;
+  L->timeLimit = 100;
+  L->maxTime = 180;
   L->score = 2500;
   L->tilesCount = 4;
   L->puzzles = 1;
@@ -83,9 +83,9 @@ TEST_F(BoardLevelFile, SaveAndLoadGiveTheSameBoard) {
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(describe(*back), describe(*L));
   EXPECT_EQ(back->highestMatch, 0) << "never written";
-  EXPECT_EQ(back->saPuzzle, 1) << "a piece lies on the board";
+  EXPECT_EQ(back->hasPieces, 1) << "a piece lies on the board";
   EXPECT_EQ(back->log_tilesToBrake, 2 + 1) << "a kind-3 and a kind-2 cell";
-  EXPECT_EQ(back->log_iloscPuzzli, 1);
+  EXPECT_EQ(back->log_pieceCount, 1);
   EXPECT_EQ(back->log_availableChips, "1 2 3");
   ASSERT_EQ(back->chipCreators.size(), 2u);
   EXPECT_EQ(back->chipCreators[1]->y, 3);
@@ -138,7 +138,7 @@ TEST_F(BoardLevelFile, HostileFilesLoadAsHolesAndEmptyCellsWithMessages) {
     auto L = load(c.text);
     EXPECT_NE(out.find(c.message), std::string::npos) << c.name << ": " << out;
     ASSERT_EQ(L->tile.size(), size_t(L->rows) * L->cols) << c.name;
-    ASSERT_EQ(L->ramka.size(), size_t(L->rows + 2) * (L->cols + 2)) << c.name;
+    ASSERT_EQ(L->border.size(), size_t(L->rows + 2) * (L->cols + 2)) << c.name;
     for (auto& t : L->tile) EXPECT_TRUE(t->kindId() == 0 || t->kindId() == 1) << c.name;
     EXPECT_TRUE(L->chipCreators.empty()) << c.name;
     L->setPosition(512, 384);
@@ -158,8 +158,8 @@ TEST_F(BoardLevelFile, NewEmptyLevelIsPlainAndLaidOut) {
   testing::internal::CaptureStdout();
   auto L = newEmptyLevel(3, 4, game);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(L->czas, 360);
-  EXPECT_EQ(L->maxCzas, 360);
+  EXPECT_EQ(L->timeLimit, 360);
+  EXPECT_EQ(L->maxTime, 360);
   for (auto& t : L->tile) {
     EXPECT_EQ(t->kindId(), 1);
     EXPECT_EQ(t->chip, nullptr);
@@ -205,7 +205,7 @@ TEST_F(BoardLevelFile, RandomFillLeavesNoGroupOfThree) {
   EXPECT_EQ(msg, "");
   for (int r = 0; r < L->rows; ++r)
     for (int c = 0; c < L->cols; ++c) {
-      TTile* t = L->at(r, c);
+      Tile* t = L->at(r, c);
       if (t->kindId() == 0) {
         EXPECT_EQ(t->chip, nullptr);
         continue;
@@ -244,7 +244,7 @@ TEST_F(BoardLevelFile, QueriesOverTheBoard) {
   EXPECT_EQ(L->tileBelowIsEmpty(0, 1), 0);
   EXPECT_EQ(L->tileBelowIsEmpty(1, 1), 1) << "the bottom row";
 
-  TGoal g;
+  LevelGoal g;
   g.typ = "COLLECT";
   g.res = 2;
   g.value = 5;

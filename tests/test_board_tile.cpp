@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -19,13 +19,13 @@ class BoardTiles : public ::testing::Test {
     boardtest::fillCatalogs(game);
     game.setEvents(&ev);
   }
-  TM3Catalogs game;
+  BoardCatalogs game;
   boardtest::RecordingEvents ev;
 };
 
 TEST_F(BoardTiles, BreakableCellsStepDownOneKindPerHit) {
   auto L = board(game, {"3"});
-  TTile* t = L->at(0, 0);
+  Tile* t = L->at(0, 0);
   const int kinds[] = {2, 1, 1};
   const int counts[] = {1, 2, 2};
   for (int hit = 0; hit < 3; ++hit) {
@@ -33,7 +33,7 @@ TEST_F(BoardTiles, BreakableCellsStepDownOneKindPerHit) {
     EXPECT_EQ(t->kindId(), kinds[hit]) << "hit " << hit + 1;
     EXPECT_EQ(L->tilesCount, counts[hit]) << "hit " << hit + 1;
   }
-  ASSERT_EQ(ev.countFx(TBoardFx::TileBreak), 2);
+  ASSERT_EQ(ev.countFx(BoardFx::TileBreak), 2);
   EXPECT_EQ(ev.fx[0].value, 2) << "the first hit on a kind-3 cell throws strength-2 shards";
   EXPECT_EQ(ev.fx[1].value, 1);
   EXPECT_EQ(ev.count("sound TileBreak"), 2);
@@ -41,7 +41,7 @@ TEST_F(BoardTiles, BreakableCellsStepDownOneKindPerHit) {
 
   t->destroyChain();
   EXPECT_EQ(t->chain, 0) << "no chain to lose";
-  EXPECT_EQ(ev.countFx(TBoardFx::ChainBreak), 1) << "the effect still plays";
+  EXPECT_EQ(ev.countFx(BoardFx::ChainBreak), 1) << "the effect still plays";
 }
 
 TEST_F(BoardTiles, PiecesAreCollectedOnlyOverTheBottomOrAHole) {
@@ -53,7 +53,7 @@ TEST_F(BoardTiles, PiecesAreCollectedOnlyOverTheBottomOrAHole) {
   for (const Case& c : {Case{{"P"}, 0, true}, Case{{"P", "A"}, 0, false}, Case{{"P", "#"}, 0, true}}) {
     ev.log.clear();
     auto L = board(game, c.rows);
-    TTile* t = L->at(c.r, 0);
+    Tile* t = L->at(c.r, 0);
     t->chip->setState("LIE");
     t->updateChip();
     EXPECT_EQ(t->chip == nullptr, c.collected) << c.rows.size();
@@ -94,7 +94,7 @@ TEST_F(BoardTiles, EndOfASwapMoveGoesToTheController) {
 
 TEST_F(BoardTiles, ChainModeHoverLeavesAGapBetweenCells) {
   auto L = board(game, {"A"});
-  TTile* t = L->at(0, 0);
+  Tile* t = L->at(0, 0);
   const int left = static_cast<int>(t->dim->x) - 21;
   mouse().x = left + 3;
   mouse().y = static_cast<int>(t->dim->y);
@@ -115,16 +115,16 @@ TEST_F(BoardTiles, ChainModeHoverLeavesAGapBetweenCells) {
 
 TEST_F(BoardTiles, FlashRunsFortyFrames) {
   auto L = board(game, {"A"});
-  TTile* t = L->at(0, 0);
-  t->blyskTime = plat::millisecs() + 100;
-  t->startBlysk = 1;
+  Tile* t = L->at(0, 0);
+  t->flashTime = plat::millisecs() + 100;
+  t->flashStarted = 1;
   int frames = 0;
-  while (t->startBlysk) {
+  while (t->flashStarted) {
     plat::advanceFakeClock(1000.0 / 60.0);
-    t->updateBlysk();
+    t->updateFlash();
     ASSERT_LT(++frames, 200);
   }
-  EXPECT_FLOAT_EQ(t->blyskA, 0);
+  EXPECT_FLOAT_EQ(t->flashAlpha, 0);
   EXPECT_NEAR(frames, 6 + 40, 1) << "waits for its start time, then 40 frames";
 }
 
@@ -185,7 +185,7 @@ TEST_F(BoardDrawing, ChipVariants) {
   chip->changeTo(game.getChipData(2));
   chip->changeP = 0.25f;
   EXPECT_EQ(sprites([&] { chip->draw(100, 100, 0); }), 4) << "cross-fade of two kinds";
-  chip->docelowyChip = nullptr;
+  chip->targetChip = nullptr;
   ev.picked = L->at(0, 0);
   chip->overP = 0.5f;   // the glow pulses; at 0 it is invisible and not drawn
   EXPECT_EQ(sprites([&] { chip->draw(100, 100, 0); }), 3) << "the picked highlight";
@@ -201,12 +201,12 @@ TEST_F(BoardDrawing, PickedChipRocksAndSettles) {
   ev.picked = L->at(0, 0);
   float most = 0;
   for (int i = 0; i < 20; ++i) {
-    chip->_update_picked();
+    chip->updatePicked();
     most = std::max(most, chip->overRot);
   }
   EXPECT_NEAR(most, 30, 0.01);
   ev.picked = nullptr;
-  for (int i = 0; i < 20; ++i) chip->_update_picked();
+  for (int i = 0; i < 20; ++i) chip->updatePicked();
   EXPECT_NEAR(chip->overRot, 0, 0.01);
 }
 
@@ -215,13 +215,13 @@ TEST_F(BoardDrawing, TilesAndBorder) {
   EXPECT_EQ(sprites([&] { L->at(0, 1)->draw(0); }), 0) << "a hole draws nothing";
   EXPECT_GT(sprites([&] { L->at(0, 1)->draw(1); }), 0) << "unless forced (the editor)";
   EXPECT_EQ(sprites([&] { L->at(0, 0)->drawChain(); }), 0);
-  TTile::chainImg = img;
+  Tile::chainImg = img;
   L->at(0, 0)->chain = 1;
   EXPECT_EQ(sprites([&] { L->at(0, 0)->drawChain(); }), 1);
-  TTile::chainImg = nullptr;
+  Tile::chainImg = nullptr;
   for (auto& f : game.frameList) f->gfx = img;
   L->CreateLevelFrames();
-  TM3Frame* right = L->frameAt(1, 2);
+  BorderCell* right = L->frameAt(1, 2);
   EXPECT_EQ(right->getString(), "\"0 1\"");
   right->a = 1;   // frames fade in from nothing
   EXPECT_EQ(sprites([&] { right->draw(); }), 2);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"

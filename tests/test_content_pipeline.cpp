@@ -559,7 +559,7 @@ TEST(LoadingScreen, DogRevealStartsWithItsFeet)
 } // namespace
 
 // --- board content -------------------------------------------------------
-#include "data/RCMFile.h"
+#include "data/DataFile.h"
 
 namespace {
 
@@ -582,7 +582,7 @@ TEST(BoardContent, CatalogImagesExistAtTheirSizes)
         {"data/frames.dat", "frames", "frame", "gfx", 0, 0, 0},
     };
     for (const Catalog& c : catalogs) {
-        auto f = loadRCMFile((gameDir / c.file).string());
+        auto f = loadDataFile((gameDir / c.file).string());
         const int n = static_cast<int>(f->getFloat(std::string(c.group) + "::i"));
         ASSERT_GT(n, 0) << c.file;
         for (int k = c.first; k <= n; ++k) {
@@ -607,7 +607,7 @@ TEST(BoardContent, CatalogImagesExistAtTheirSizes)
     for (const char* p : {"gfx/tiles/chain.png", "gfx/tiles/chain2.png", "gfx/poswiata-1.png", "gfx/poswiata-2.png"})
         EXPECT_GT(decodePng(gameDir / p).width, 0) << p;
 
-    auto backs = loadRCMFile((gameDir / "data/backgrounds.dat").string());
+    auto backs = loadDataFile((gameDir / "data/backgrounds.dat").string());
     const int nb = static_cast<int>(backs->getFloat("backGrounds::i"));
     EXPECT_EQ(nb, 19);
     for (int k = 1; k <= nb; ++k) {

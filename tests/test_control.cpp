@@ -1,69 +1,117 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Control.h"
 #include "app/Globals.h"
+#include "screens/Screen.h"
+#include "app/ScreenTable.h"
 
 namespace {
 
-// A recording stand-in for the screens and the current profile.
-struct FakeGame {
+std::vector<std::string> gLog;
+
+// A screen that writes its visit into the log and answers at once.
+template <int Id>
+struct FakeScreen : Screen {
+  static const char* label;
+  static Command reply;
+  bool enter(int arg) override {
+    gLog.push_back(std::string(label) + (arg ? std::to_string(arg) : ""));
+    answer = reply;
+    return false;
+  }
+  static Screen& instance() {
+    static FakeScreen s;
+    return s;
+  }
+};
+template <int Id> const char* FakeScreen<Id>::label = "";
+template <int Id> Command FakeScreen<Id>::reply = Command::End;
+
+// A recording stand-in for the current profile and the play screen.
+struct FakeQuest : QuestHost {
   int level = 1;
   std::string gameType;
   bool puzzleLevel = false;
   int savedAtLevel = -1;
-  std::vector<std::string> log;
-
-  void wire() {
-    ControlWiring& w = Control::wiring();
-    w = ControlWiring{};
-    w.mainMenu = [this] { log.push_back("menu"); return std::string("END"); };
-    w.mainGame = [this] { log.push_back("game"); return std::string("MAIN-MENU"); };
-    w.story = [this](int n) { log.push_back("story" + std::to_string(n)); return std::string("MAIN-GAME"); };
-    w.galeria = [this](int a) { log.push_back("gallery" + std::to_string(a)); return std::string("UBIERANIE"); };
-    w.ubieranie = [this] { log.push_back("dressup"); return std::string("GET-NEXT-STAGE"); };
-    w.puzzle = [this] { log.push_back("puzzle"); return std::string("UBIERANIE"); };
-    w.endOfGame = [this] { log.push_back("end-of-game"); };
-    w.profileLevel = [this] { return level; };
-    w.setProfileLevel = [this](int n) { level = n; };
-    w.profileGameType = [this] { return gameType; };
-    w.saveProfile = [this] { savedAtLevel = level; return true; };
-    w.questStartNew = [this] { level = 1; log.push_back("new-quest"); };
-    w.questLoadActLevel = [this] { log.push_back("load" + std::to_string(level)); return 0; };
-    w.nextStage = [] { return std::string("GALERIA"); };
-    w.setLevelFromProfile = [this] { log.push_back("set-level"); };
-    w.setStartData = [this] { log.push_back("start-data"); };
-    w.clearContinueLevel = [this] { log.push_back("no-continue"); };
-    w.levelHasPuzzle = [this] { return puzzleLevel; };
+  int levelNumber() override { return level; }
+  void setLevelNumber(int n) override { level = n; }
+  std::string lastQuestScreen() override { return gameType; }
+  bool saveProfile() override {
+    savedAtLevel = level;
+    return true;
   }
+  void startNewQuest() override {
+    level = 1;
+    gLog.push_back("new-quest");
+  }
+  int loadCurrentQuestLevel() override {
+    gLog.push_back("load" + std::to_string(level));
+    return 0;
+  }
+  Command nextStage() override { return Command::Gallery; }
+  void bindQuestLevel() override { gLog.push_back("set-level"); }
+  void startLevel() override { gLog.push_back("start-data"); }
+  void clearContinueLevel() override { gLog.push_back("no-continue"); }
+  bool levelHasPieces() override { return puzzleLevel; }
 };
 
 struct ControlTest : ::testing::Test {
-  FakeGame game;
+  FakeQuest quest;
+  QuestHost* oldHost = nullptr;
+  std::vector<ScreenRow> oldRows;
+
   void SetUp() override {
-    game.wire();
-    actGameType = "QUEST";
+    gLog.clear();
+    oldHost = Control::host();
+    Control::host() = &quest;
+    oldRows = screenRows();
+    FakeScreen<0>::label = "menu", FakeScreen<0>::reply = Command::End;
+    FakeScreen<1>::label = "game", FakeScreen<1>::reply = Command::MainMenu;
+    FakeScreen<2>::label = "story", FakeScreen<2>::reply = Command::PlayLevel;
+    FakeScreen<3>::label = "gallery", FakeScreen<3>::reply = Command::DressUp;
+    FakeScreen<4>::label = "dressup", FakeScreen<4>::reply = Command::NextStage;
+    FakeScreen<5>::label = "puzzle", FakeScreen<5>::reply = Command::DressUp;
+    FakeScreen<6>::label = "end-of-game", FakeScreen<6>::reply = Command::None;
+    screenRows() = {
+        {"menu", Command::MainMenu, LoadingStep::MainMenu, FakeScreen<0>::instance},
+        {"play", Command::PlayLevel, LoadingStep::PlayScreen, FakeScreen<1>::instance},
+        {"story", Command::Story, LoadingStep::Story, FakeScreen<2>::instance},
+        {"gallery", Command::Gallery, LoadingStep::Gallery, FakeScreen<3>::instance},
+        {"dressup", Command::DressUp, LoadingStep::DressUp, FakeScreen<4>::instance},
+        {"jigsaw", Command::Jigsaw, LoadingStep::Jigsaw, FakeScreen<5>::instance},
+        {"end", Command::None, LoadingStep::EndOfGame, FakeScreen<6>::instance},
+    };
+    campaignKind = "QUEST";
   }
-  void TearDown() override { Control::wiring() = ControlWiring{}; }
+  void TearDown() override {
+    screenRows() = oldRows;
+    Control::host() = oldHost;
+  }
 };
 
 }  // namespace
 
-TEST_F(ControlTest, CommandsMatchIgnoringCase) {
-  for (const char* c : {"main-menu", "Main-MENU", "MAIN-MENU"}) {
-    game.log.clear();
-    EXPECT_EQ(Control::dispatch(c), "END");
-    EXPECT_EQ(game.log, std::vector<std::string>{"menu"}) << c;
-  }
-  EXPECT_EQ(Control::dispatch("end"), "END");
+TEST(Commands, StoredWordsReadIgnoringCaseAndWriteBackTheSame) {
+  for (const char* w : {"main-menu", "Main-MENU", "MAIN-MENU"}) EXPECT_EQ(parseCommand(w), Command::MainMenu) << w;
+  for (Command c : {Command::MainMenu, Command::PlayLevel, Command::Story, Command::DressUp, Command::Jigsaw,
+                    Command::Gallery, Command::NewQuest, Command::ResumeQuest, Command::NextQuestLevel,
+                    Command::NextStage, Command::RestartLevel, Command::End})
+    EXPECT_EQ(parseCommand(commandWord(c)), c) << commandWord(c);
+  EXPECT_EQ(commandWord(Command::DressUp), std::string("UBIERANIE")) << "the word profiles store";
+  for (const char* w : {"DANCE", "", "MAIN-MENU "}) EXPECT_FALSE(parseCommand(w)) << '"' << w << '"';
 }
 
-TEST_F(ControlTest, UnknownCommandIsReportedOnceAndLeadsToTheMainMenu) {
+TEST_F(ControlTest, UnknownStoredWordIsReportedOnceAndLeadsToTheMainMenu) {
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Control::dispatch("DANCE"), "MAIN-MENU");
-  EXPECT_EQ(Control::dispatch("dance"), "MAIN-MENU");
-  EXPECT_EQ(Control::dispatch(""), "MAIN-MENU");
+  EXPECT_EQ(commandFromStored("DANCE-ROUND"), Command::MainMenu);
+  EXPECT_EQ(commandFromStored("DANCE-ROUND"), Command::MainMenu);
+  quest.gameType = "TANGO";
+  EXPECT_EQ(Control::resumeQuest(), Command::MainMenu);
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+  EXPECT_EQ(Control::dispatch(Command::End), Command::End);
 }
 
 TEST_F(ControlTest, StoryDependsOnTheLevel) {
@@ -72,57 +120,74 @@ TEST_F(ControlTest, StoryDependsOnTheLevel) {
     std::vector<std::string> shown;
   };
   const Case cases[] = {{1, {"story1"}},   {9, {"story1"}},   {13, {"story3"}},
-                        {10, {"gallery0", "story2"}}, {12, {"gallery0", "story2"}}, {14, {"gallery0", "story2"}}};
+                        {10, {"gallery", "story2"}}, {12, {"gallery", "story2"}}, {14, {"gallery", "story2"}}};
   for (const auto& c : cases) {
-    game.log.clear();
-    game.level = c.level;
-    Control::dispatch("STORY");
-    EXPECT_EQ(game.log, c.shown) << "level " << c.level;
+    gLog.clear();
+    quest.level = c.level;
+    EXPECT_EQ(Control::dispatch(Command::Story), Command::PlayLevel);
+    EXPECT_EQ(gLog, c.shown) << "level " << c.level;
   }
 }
 
 TEST_F(ControlTest, QuestSteps) {
   // A new quest starts the story.
-  EXPECT_EQ(Control::dispatch("NEW-QUEST"), "STORY");
-  EXPECT_EQ(game.log, (std::vector<std::string>{"no-continue", "new-quest"}));
+  EXPECT_EQ(Control::dispatch(Command::NewQuest), Command::Story);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"no-continue", "new-quest"}));
   // Resume goes back to the screen the player was last in.
-  EXPECT_EQ(Control::RESUME_Quest(), "MAIN-GAME");
-  game.gameType = "PUZZLE";
-  EXPECT_EQ(Control::RESUME_Quest(), "PUZZLE");
+  EXPECT_EQ(Control::resumeQuest(), Command::PlayLevel);
+  quest.gameType = "PUZZLE";
+  EXPECT_EQ(Control::resumeQuest(), Command::Jigsaw);
   // A won level moves the profile on and saves it after the move.
-  game.level = 5;
-  game.log.clear();
-  EXPECT_EQ(Control::dispatch("GET-NEXT-QUEST-LEVEL"), "MAIN-GAME");
-  EXPECT_EQ(game.level, 6);
-  EXPECT_EQ(game.savedAtLevel, 6);
-  EXPECT_EQ(game.log, (std::vector<std::string>{"load6", "set-level", "start-data"}));
+  quest.level = 5;
+  gLog.clear();
+  EXPECT_EQ(Control::dispatch(Command::NextQuestLevel), Command::PlayLevel);
+  EXPECT_EQ(quest.level, 6);
+  EXPECT_EQ(quest.savedAtLevel, 6);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"load6", "set-level", "start-data"}));
   // A level with pieces goes to the jigsaw.
-  game.puzzleLevel = true;
-  EXPECT_EQ(Control::dispatch("GET-NEXT-QUEST-LEVEL"), "PUZZLE");
-  EXPECT_EQ(game.level, 7);
-  EXPECT_EQ(Control::dispatch("GET-NEXT-STAGE"), "GALERIA");
-  EXPECT_EQ(Control::dispatch("RESTART-LEVEL"), "MAIN-GAME");
-  actGameType = "OTHER";
-  EXPECT_EQ(Control::RESTART_Level(), "");
+  quest.puzzleLevel = true;
+  EXPECT_EQ(Control::dispatch(Command::NextQuestLevel), Command::Jigsaw);
+  EXPECT_EQ(quest.level, 7);
+  EXPECT_EQ(Control::dispatch(Command::NextStage), Command::Gallery);
+  EXPECT_EQ(Control::dispatch(Command::RestartLevel), Command::PlayLevel);
+  campaignKind = "OTHER";
+  EXPECT_EQ(Control::restartLevel(), Command::None);
 }
 
 TEST_F(ControlTest, LastLevelEndsTheGameWithoutLoadingALevel) {
-  game.level = 191;
-  EXPECT_EQ(Control::QUEST_PrepareNextLevel(), "MAIN-MENU");
-  EXPECT_EQ(game.level, 192);
-  EXPECT_EQ(game.savedAtLevel, 192);
-  EXPECT_EQ(game.log, std::vector<std::string>{"end-of-game"});
+  quest.level = 191;
+  EXPECT_EQ(Control::prepareNextQuestLevel(), Command::MainMenu);
+  EXPECT_EQ(quest.level, 192);
+  EXPECT_EQ(quest.savedAtLevel, 192);
+  EXPECT_EQ(gLog, std::vector<std::string>{"end-of-game"});
 }
 
-TEST_F(ControlTest, MainLoopRunsUntilEndAndMissingScreensSayWhich) {
-  actCommand = "MAIN-GAME";  // game -> menu -> END
-  Control::mainLoop();
-  EXPECT_EQ(game.log, (std::vector<std::string>{"game", "menu"}));
-  Control::wiring().puzzle = nullptr;
+TEST_F(ControlTest, RunGoesOnUntilEndAndMissingScreensSayWhich) {
+  Control::run(Command::PlayLevel);  // game -> menu -> END
+  EXPECT_EQ(gLog, (std::vector<std::string>{"game", "menu"}));
+  std::erase_if(screenRows(), [](const ScreenRow& r) { return r.command == Command::Jigsaw; });
   try {
-    Control::dispatch("puzzle");
+    Control::dispatch(Command::Jigsaw);
     FAIL() << "expected MissingScreen";
   } catch (const MissingScreen& e) {
     EXPECT_STREQ(e.what(), "the jigsaw screen");
   }
+}
+
+TEST_F(ControlTest, EveryRowOfTheGamesTableHasADistinctNameAndCommand) {
+  screenRows() = oldRows;
+  std::vector<std::string> names;
+  std::vector<Command> commands;
+  for (const ScreenRow& r : screenRows()) {
+    names.push_back(r.name);
+    if (r.command != Command::None) commands.push_back(r.command);
+    EXPECT_EQ(findScreen(r.name), &r);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+  std::sort(commands.begin(), commands.end());
+  EXPECT_EQ(std::adjacent_find(commands.begin(), commands.end()), commands.end());
+  ASSERT_NE(findScreen("play"), nullptr);
+  EXPECT_EQ(screenFor(Command::PlayLevel), findScreen("play"));
+  EXPECT_NE(findScreen("options"), nullptr);
 }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "fx/Emitter.h"
 #include "fx/Particle.h"
 #include "platform/Clock.h"
@@ -14,7 +14,7 @@ namespace {
 
 using boardtest::board;
 
-class BonusEmitter : public ::testing::Test {
+class BonusEmitterFlight : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::useFakeClock(100000);
@@ -35,22 +35,22 @@ class BonusEmitter : public ::testing::Test {
     plat::advanceFakeClock(1000.0 / 60.0);
     updateEmitters();
   }
-  static bool destroying(const TTile* t) { return t->chip && t->chip->state == "DESTROY"; }
+  static bool destroying(const Tile* t) { return t->chip && t->chip->state == "DESTROY"; }
 
-  TM3Catalogs game;
+  BoardCatalogs game;
   boardtest::RecordingEvents ev;
 };
 
-TEST_F(BonusEmitter, ChainHitsEachChipInTurnTwentyFramesAHop) {
+TEST_F(BonusEmitterFlight, ChainHitsEachChipInTurnTwentyFramesAHop) {
   auto L = board(game, {"ABC", "DEF"});
-  TTile* a = L->at(1, 0);
-  TTile* b = L->at(0, 1);
-  TTile* c = L->at(1, 2);
+  Tile* a = L->at(1, 0);
+  Tile* b = L->at(0, 1);
+  Tile* c = L->at(1, 2);
   createBonusEmitter(a, 900, 100, 0, 300, {b->chip, c->chip}, 15);
   std::vector<int> hitAt(3, -1);
   for (int f = 1; f <= 70; ++f) {
     frame();
-    const TTile* cells[] = {a, b, c};
+    const Tile* cells[] = {a, b, c};
     for (int k = 0; k < 3; ++k)
       if (hitAt[k] < 0 && destroying(cells[k])) hitAt[k] = f;
   }
@@ -59,9 +59,9 @@ TEST_F(BonusEmitter, ChainHitsEachChipInTurnTwentyFramesAHop) {
   EXPECT_FALSE(destroying(L->at(0, 0))) << "nothing else is hit";
 }
 
-TEST_F(BonusEmitter, FliesAnElbowFromItsStartToTheCellCentre) {
+TEST_F(BonusEmitterFlight, FliesAnElbowFromItsStartToTheCellCentre) {
   auto L = board(game, {"A"});
-  TTile* t = L->at(0, 0);
+  Tile* t = L->at(0, 0);
   auto e = createBonusEmitter(t, 100, 50, 0, 300, {}, 15);
   EXPECT_FLOAT_EQ(e->mx, 100) << "control point under the start";
   EXPECT_FLOAT_EQ(e->my, t->cy()) << "at the height of the cell";
@@ -74,7 +74,7 @@ TEST_F(BonusEmitter, FliesAnElbowFromItsStartToTheCellCentre) {
   EXPECT_FLOAT_EQ(e->y, t->cy());
 }
 
-TEST_F(BonusEmitter, WaitsForItsDelayAndSpraysAtItsInterval) {
+TEST_F(BonusEmitterFlight, WaitsForItsDelayAndSpraysAtItsInterval) {
   auto L = board(game, {"A"});
   auto e = createBonusEmitter(L->at(0, 0), 100, 50, 99, 300, {}, 40);
   for (int f = 0; f < 5; ++f) frame();  // 83 ms: still waiting
@@ -94,12 +94,12 @@ TEST_F(BonusEmitter, WaitsForItsDelayAndSpraysAtItsInterval) {
   EXPECT_EQ(particleList.size(), 72u);
 }
 
-TEST_F(BonusEmitter, SkipsChipsThatLeftTheBoardBeforeTheirHop) {
+TEST_F(BonusEmitterFlight, SkipsChipsThatLeftTheBoardBeforeTheirHop) {
   auto L = board(game, {"ABCD"});
-  TTile* t0 = L->at(0, 0);
+  Tile* t0 = L->at(0, 0);
   auto gone = L->at(0, 1)->chip;
   auto dying = L->at(0, 2)->chip;
-  TTile* last = L->at(0, 3);
+  Tile* last = L->at(0, 3);
   createBonusEmitter(t0, 0, 0, 0, 300, {gone, dying, last->chip}, 15);
   L->at(0, 1)->chip = nullptr;  // carried off the board meanwhile
   gone->tile = nullptr;
@@ -112,7 +112,7 @@ TEST_F(BonusEmitter, SkipsChipsThatLeftTheBoardBeforeTheirHop) {
   EXPECT_TRUE(emitterList.empty());
 }
 
-TEST_F(BonusEmitter, AClearedListStopsTheChain) {
+TEST_F(BonusEmitterFlight, AClearedListStopsTheChain) {
   auto L = board(game, {"AB"});
   auto e = createBonusEmitter(L->at(0, 0), 0, 0, 0, 300, {L->at(0, 1)->chip}, 15);
   for (int f = 0; f < 10; ++f) frame();
@@ -123,7 +123,7 @@ TEST_F(BonusEmitter, AClearedListStopsTheChain) {
   EXPECT_TRUE(emitterList.empty());
 }
 
-TEST_F(BonusEmitter, AnEmptyCellOrNoCellHitsNothing) {
+TEST_F(BonusEmitterFlight, AnEmptyCellOrNoCellHitsNothing) {
   auto L = board(game, {".A"});
   createBonusEmitter(L->at(0, 0), 0, 0, 0, 300, {}, 15);
   createBonusEmitter(nullptr, 10, 10, 0, 300, {}, 15);

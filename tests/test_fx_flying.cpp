@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "fx/Flying.h"
 #include "fx/Particle.h"
 #include "fx/Path.h"
@@ -16,16 +16,16 @@ using boardtest::board;
 
 // Records every arrival; a ghost arrival starts the chip's change into a
 // bomb, as the controller's bonus rule does.
-class Targets : public TFlightTargets {
+class Targets : public FlightTargets {
  public:
-  std::vector<std::pair<TChip*, int>> ghosts;
+  std::vector<std::pair<Chip*, int>> ghosts;
   int pieces = 0;
   std::vector<int> inFlight;
   std::vector<int> charged;
   int landed = 0;
-  TChipDataPtr bonus = std::make_shared<TChipData>();
+  ChipDataPtr bonus = std::make_shared<ChipData>();
 
-  void ghostArrived(TChip& chip, int n) override {
+  void ghostArrived(Chip& chip, int n) override {
     ghosts.emplace_back(&chip, n);
     chip.changeTo(bonus);
   }
@@ -52,11 +52,11 @@ class FlyingFx : public ::testing::Test {
   }
   void TearDown() override {
     setFlightTargets(nullptr);
-    fantomList.clear();
+    ghostList.clear();
     dropFlyingTiles();
-    dropOdpady();
+    dropDebris();
     fireWorkList.clear();
-    napisList.clear();
+    captionList.clear();
     flyingPuzzleList.clear();
     flyingResList.clear();
     particleList.clear();
@@ -73,7 +73,7 @@ class FlyingFx : public ::testing::Test {
     return -1;
   }
 
-  TM3Catalogs game;
+  BoardCatalogs game;
   boardtest::RecordingEvents ev;
   Targets targets;
 };
@@ -83,23 +83,23 @@ class FlyingFx : public ::testing::Test {
 TEST_F(FlyingFx, GhostFliesTwentyFramesAndTurnsItsChipOnce) {
   auto L = board(game, {"AAB"});
   auto target = L->at(0, 2)->chip;
-  std::vector<TChipFantomPtr> ghosts;
+  std::vector<ChipGhostPtr> ghosts;
   for (int c = 0; c < 2; ++c) {
     auto src = L->at(0, c)->chip;
     src->screenX = 100.f + 40 * c;
     src->screenY = 300;
     src->a = 0.8f;
     src->sx = 1.2f;
-    auto g = createChipFantom(*src);
+    auto g = createChipGhost(*src);
     EXPECT_FLOAT_EQ(g->a, 0.8f);
     EXPECT_FLOAT_EQ(g->s, 1.2f);
-    g->iloscMatchy = 5;
+    g->matchCount = 5;
     g->moveTo(*L->at(0, 2)->dim, target);
     ghosts.push_back(g);
   }
   // A third ghost never sent stays where it was made.
-  auto idle = createChipFantom(*L->at(0, 0)->chip);
-  const int frames = framesUntil(updateFantoms, [&] { return fantomList.size() == 1; });
+  auto idle = createChipGhost(*L->at(0, 0)->chip);
+  const int frames = framesUntil(updateGhosts, [&] { return ghostList.size() == 1; });
   EXPECT_EQ(frames, 20);
   EXPECT_FLOAT_EQ(ghosts[0]->x, L->at(0, 2)->dim->x);
   EXPECT_FLOAT_EQ(ghosts[1]->y, L->at(0, 2)->dim->y);
@@ -107,48 +107,48 @@ TEST_F(FlyingFx, GhostFliesTwentyFramesAndTurnsItsChipOnce) {
   ASSERT_EQ(targets.ghosts.size(), 1u);
   EXPECT_EQ(targets.ghosts[0].first, target.get());
   EXPECT_EQ(targets.ghosts[0].second, 5);
-  EXPECT_TRUE(fantomList.contains(idle.get()));
+  EXPECT_TRUE(ghostList.contains(idle.get()));
   EXPECT_FLOAT_EQ(idle->x, 100);
 }
 
 TEST_F(FlyingFx, GhostWhoseTargetLeftTheBoardDoesNothing) {
   struct Case {
     const char* name;
-    void (*leave)(TLevel&);
+    void (*leave)(Level&);
   };
   const Case cases[] = {
-      {"cell emptied", [](TLevel& L) { L.at(0, 1)->setChip(nullptr); }},
-      {"chip being destroyed", [](TLevel& L) { L.at(0, 1)->chip->setState("DESTROY"); }},
+      {"cell emptied", [](Level& L) { L.at(0, 1)->setChip(nullptr); }},
+      {"chip being destroyed", [](Level& L) { L.at(0, 1)->chip->setState("DESTROY"); }},
       {"another chip took the cell",
-       [](TLevel& L) { L.at(0, 1)->setChip(createChip(L.m3Game->getChipData(3))); }},
+       [](Level& L) { L.at(0, 1)->setChip(createChip(L.boardController->getChipData(3))); }},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     targets.ghosts.clear();
     auto L = board(game, {"AB"});
-    std::weak_ptr<TChip> target = L->at(0, 1)->chip;
-    auto g = createChipFantom(*L->at(0, 0)->chip);
-    g->iloscMatchy = 4;
+    std::weak_ptr<Chip> target = L->at(0, 1)->chip;
+    auto g = createChipGhost(*L->at(0, 0)->chip);
+    g->matchCount = 4;
     g->moveTo(*L->at(0, 1)->dim, target.lock());
     k.leave(*L);
-    framesUntil(updateFantoms, [] { return fantomList.empty(); });
+    framesUntil(updateGhosts, [] { return ghostList.empty(); });
     EXPECT_TRUE(targets.ghosts.empty());
   }
 }
 
 TEST_F(FlyingFx, GhostWithoutMatchSizeJustVanishes) {
   auto L = board(game, {"AB"});
-  auto g = createChipFantom(*L->at(0, 0)->chip);
+  auto g = createChipGhost(*L->at(0, 0)->chip);
   g->moveTo(*L->at(0, 1)->dim, L->at(0, 1)->chip);
-  EXPECT_EQ(framesUntil(updateFantoms, [] { return fantomList.empty(); }), 20);
+  EXPECT_EQ(framesUntil(updateGhosts, [] { return ghostList.empty(); }), 20);
   EXPECT_TRUE(targets.ghosts.empty());
 }
 
 // ----------------------------------------------------------------- flying tiles
 
 TEST_F(FlyingFx, FlyInSimpleAddsTheHalves) {
-  auto t = std::make_shared<TTile>();
-  t->dim = newDimAt(300, 200);
+  auto t = std::make_shared<Tile>();
+  t->dim = newRectAt(300, 200);
   struct Case {
     float dx, dy, sx, sy, mx, my;
   };
@@ -167,15 +167,15 @@ TEST_F(FlyingFx, FlyInSimpleAddsTheHalves) {
 }
 
 TEST_F(FlyingFx, FlyingTileWaitsArrivesAndShowsItsEndForOneFrame) {
-  auto t = std::make_shared<TTile>();
-  t->dim = newDimAt(300, 200);
+  auto t = std::make_shared<Tile>();
+  t->dim = newRectAt(300, 200);
   auto f = createFlyingTile(t.get());
   EXPECT_EQ(t->_flyingTile, f);
   f->setFlyingIn(-100, 50);
   f->speed = 0.05f;
   f->startTime = plat::millisecs() + 500;
   // Waits half a second (30 frames), then 20 frames to the cell, one frame there.
-  int frames = framesUntil(updateFlyingTiles, [&] { return f->byloBegin == 1; });
+  int frames = framesUntil(updateFlyingTiles, [&] { return f->begun == 1; });
   EXPECT_EQ(frames, 30);
   frames = framesUntil(updateFlyingTiles, [&] { return f->per >= 1; });
   EXPECT_EQ(frames, 19);
@@ -189,8 +189,8 @@ TEST_F(FlyingFx, FlyingTileWaitsArrivesAndShowsItsEndForOneFrame) {
 }
 
 TEST_F(FlyingFx, FlyingOutFadesOutAlongAnElbow) {
-  auto t = std::make_shared<TTile>();
-  t->dim = newDimAt(300, 200);
+  auto t = std::make_shared<Tile>();
+  t->dim = newRectAt(300, 200);
   auto f = createFlyingTile(t.get());
   f->setFlyingOut(900, 700);
   EXPECT_FLOAT_EQ(f->reverse, 1);
@@ -207,25 +207,25 @@ class FlyingDebris : public FlyingFx {
     FlyingFx::SetUp();
     L = board(game, {"AB#", "CDE"});
     L->availableChips = {game.getChipData(1), game.getChipData(2)};
-    L->m3Game = &game;
+    L->boardController = &game;
   }
-  std::shared_ptr<TLevel> L;
+  std::shared_ptr<Level> L;
 };
 
 TEST_F(FlyingDebris, DeadBoardRefillsEveryRealCellOnceTheLastChipHasFallen) {
-  std::vector<TChipPtr> old;
+  std::vector<ChipPtr> old;
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 3; ++c) {
       old.push_back(L->at(r, c)->chip);
-      generateOdpad(L->at(r, c), r == 1 && c == 2 ? 300 : 0);
+      generateDebris(L->at(r, c), r == 1 && c == 2 ? 300 : 0);
       EXPECT_NE(L->at(r, c)->_flyingTile, nullptr);
     }
-  EXPECT_EQ(odpadList.size(), 6u);
+  EXPECT_EQ(debrisList.size(), 6u);
   int refilled = -1;
   for (int n = 1; n < 400 && refilled < 0; ++n) {
     plat::advanceFakeClock(1000.0 / 60.0);
-    updateOdpady();
-    if (odpadList.empty()) refilled = n;
+    updateDebris();
+    if (debrisList.empty()) refilled = n;
     else
       EXPECT_EQ(L->at(0, 0)->chip, old[0]) << "nothing refills before the last chip is gone";
   }
@@ -234,7 +234,7 @@ TEST_F(FlyingDebris, DeadBoardRefillsEveryRealCellOnceTheLastChipHasFallen) {
   EXPECT_GT(refilled, 18);
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 3; ++c) {
-      TTile* t = L->at(r, c);
+      Tile* t = L->at(r, c);
       EXPECT_EQ(t->_flyingTile, nullptr);
       if (t->kindId() == 0) continue;
       ASSERT_NE(t->chip, nullptr);
@@ -246,10 +246,10 @@ TEST_F(FlyingDebris, DeadBoardRefillsEveryRealCellOnceTheLastChipHasFallen) {
 
 TEST_F(FlyingDebris, VanishedChipLeavesAtOnceAndNeverRefills) {
   auto ch = L->at(0, 0)->chip;
-  auto o = generateOdpadVanish(L->at(0, 0), 0);
+  auto o = generateDebrisVanish(L->at(0, 0), 0);
   EXPECT_EQ(L->at(0, 0)->chip, nullptr);
   EXPECT_EQ(o->chip, ch);
-  framesUntil(updateOdpady, [] { return odpadList.empty(); });
+  framesUntil(updateDebris, [] { return debrisList.empty(); });
   EXPECT_EQ(L->at(0, 0)->chip, nullptr);
 }
 
@@ -259,33 +259,33 @@ TEST_F(FlyingDebris, ReplacementEntersFromTheNearerSideAndTakesFiftyFrames) {
   };
   for (const Case& k : {Case{600, 1070}, Case{512, -50}, Case{100, -50}}) {
     SCOPED_TRACE(k.cellX);
-    TTile* t = L->at(0, 1);
+    Tile* t = L->at(0, 1);
     t->dim->x = k.cellX;
     auto ch = t->chip;
     auto kind = game.getChipData(5);
-    auto o = generateOdpadReplace(t, kind);
+    auto o = generateDebrisReplace(t, kind);
     EXPECT_FLOAT_EQ(o->x1, k.startX);
     EXPECT_FLOAT_EQ(o->y1, -70);
-    ASSERT_NE(ch->_odpad, nullptr) << "the old look is debris of its own";
+    ASSERT_NE(ch->ownDebris, nullptr) << "the old look is debris of its own";
     EXPECT_FLOAT_EQ(ch->a, 0);
-    EXPECT_EQ(odpadList.size(), 2u);
-    const int frames = framesUntil(updateOdpady, [&] { return !odpadList.contains(o.get()); });
+    EXPECT_EQ(debrisList.size(), 2u);
+    const int frames = framesUntil(updateDebris, [&] { return !debrisList.contains(o.get()); });
     EXPECT_EQ(frames, 50);
     EXPECT_EQ(t->chip, ch);
     EXPECT_EQ(ch->cd, kind);
     EXPECT_FLOAT_EQ(ch->a, 1);
-    EXPECT_EQ(ch->_odpad, nullptr);
+    EXPECT_EQ(ch->ownDebris, nullptr);
     // The old look falls off; its cell is not refilled by it.
-    framesUntil(updateOdpady, [] { return odpadList.empty(); });
+    framesUntil(updateDebris, [] { return debrisList.empty(); });
     EXPECT_EQ(t->chip, ch);
   }
 }
 
 TEST_F(FlyingDebris, PieceCountsAsOnTheBoardUntilItArrivesOnce) {
   L->at(0, 1)->setChip(createChip(game.getChipData(8)));
-  auto o = generateOdpadDown(L->at(0, 1), 0);
+  auto o = generateDebrisDown(L->at(0, 1), 0);
   L->at(0, 1)->setChip(nullptr);  // the chip empties its cell right after
-  int frames = framesUntil(updateOdpady, [] { return odpadList.empty(); });
+  int frames = framesUntil(updateDebris, [] { return debrisList.empty(); });
   EXPECT_GT(frames, 80);
   EXPECT_EQ(targets.pieces, 1);
   EXPECT_EQ(static_cast<int>(targets.inFlight.size()), frames - 1)
@@ -296,25 +296,25 @@ TEST_F(FlyingDebris, PieceCountsAsOnTheBoardUntilItArrivesOnce) {
 }
 
 TEST_F(FlyingDebris, DroppingDebrisMidFlightLosesNothing) {
-  TTile* piece = L->at(0, 1);
+  Tile* piece = L->at(0, 1);
   piece->setChip(createChip(game.getChipData(8)));
-  generateOdpadDown(piece, 0);
-  TTile* repl = L->at(1, 0);
+  generateDebrisDown(piece, 0);
+  Tile* repl = L->at(1, 0);
   auto replaced = repl->chip;
   auto kind = game.getChipData(6);
-  generateOdpadReplace(repl, kind);
-  generateOdpad(L->at(1, 1), 0);
+  generateDebrisReplace(repl, kind);
+  generateDebris(L->at(1, 1), 0);
   for (int i = 0; i < 3; ++i) {
     plat::advanceFakeClock(1000.0 / 60.0);
-    updateOdpady();
+    updateDebris();
   }
-  settleOdpady();
-  EXPECT_TRUE(odpadList.empty());
+  settleAllDebris();
+  EXPECT_TRUE(debrisList.empty());
   EXPECT_EQ(targets.pieces, 1) << "the piece is credited";
   EXPECT_EQ(piece->chip, nullptr);
   EXPECT_EQ(piece->_flyingTile, nullptr);
   EXPECT_EQ(replaced->cd, kind);
-  EXPECT_EQ(replaced->_odpad, nullptr);
+  EXPECT_EQ(replaced->ownDebris, nullptr);
   EXPECT_FLOAT_EQ(replaced->a, 1);
   EXPECT_EQ(L->at(1, 1)->_flyingTile, nullptr);
   EXPECT_NE(L->at(1, 1)->chip, nullptr);
@@ -332,9 +332,9 @@ TEST_F(FlyingFx, FireworkBurstsIntoSparksThatFadeAndClearThemselves) {
     EXPECT_LE(s->time, plat::millisecs() + 2000);
   }
   // None fades before a second; all are gone 2 s + 500 frames later.
-  framesUntil(TFireWork::updateAll, [] { return false; }, 59);
+  framesUntil(FireWork::updateAll, [] { return false; }, 59);
   for (const auto& s : sparks) EXPECT_FLOAT_EQ(s->a, 1);
-  const int frames = framesUntil(TFireWork::updateAll, [] { return fireWorkList.empty(); });
+  const int frames = framesUntil(FireWork::updateAll, [] { return fireWorkList.empty(); });
   EXPECT_GT(frames + 59, 500 + 60);
   EXPECT_LE(frames + 59, 500 + 121 + 1);
 }
@@ -347,14 +347,14 @@ TEST_F(FlyingFx, CaptionWaitsEasesInDriftsAndFliesOut) {
   };
   for (const Case& k : {Case{-300, 312, 1}, Case{1300, 612, -1}}) {
     SCOPED_TRACE(k.side);
-    auto n = createFlyingNapis("Level 3", 0, k.x, 280, k.target, TRGB{}, k.side, 1000);
-    EXPECT_EQ(framesUntil(updateNapisy, [&] { return n->per > 0; }), 60) << "a second of waiting";
+    auto n = createFlyingCaption("Level 3", 0, k.x, 280, k.target, Colour{}, k.side, 1000);
+    EXPECT_EQ(framesUntil(updateCaptions, [&] { return n->per > 0; }), 60) << "a second of waiting";
     EXPECT_FLOAT_EQ(n->x, k.x + fx::easeOut(0.05f) * std::fabs(k.target - k.x) * k.side);
-    EXPECT_EQ(framesUntil(updateNapisy, [&] { return n->state != "BEGIN"; }), 19);
+    EXPECT_EQ(framesUntil(updateCaptions, [&] { return n->state != FlyingCaption::Phase::SlideIn; }), 19);
     EXPECT_NEAR(n->x, k.target, 0.01f);
-    EXPECT_EQ(framesUntil(updateNapisy, [&] { return n->state != "SLOW-MODE"; }), 100);
+    EXPECT_EQ(framesUntil(updateCaptions, [&] { return n->state != FlyingCaption::Phase::Drift; }), 100);
     EXPECT_NEAR(n->x, k.target + 200 * k.side, 0.1f);
-    EXPECT_EQ(framesUntil(updateNapisy, [&] { return napisList.empty(); }), 20);
+    EXPECT_EQ(framesUntil(updateCaptions, [&] { return captionList.empty(); }), 20);
     EXPECT_NEAR(n->x, k.target + 800 * k.side, 0.1f);
   }
 }
@@ -394,22 +394,22 @@ TEST_F(FlyingFx, ResourceReachesItsSlotAndChargesItOnce) {
 TEST_F(FlyingFx, WithoutTargetsArrivalsAreHarmless) {
   setFlightTargets(nullptr);
   auto L = board(game, {"AB"});
-  auto g = createChipFantom(*L->at(0, 0)->chip);
-  g->iloscMatchy = 5;
+  auto g = createChipGhost(*L->at(0, 0)->chip);
+  g->matchCount = 5;
   g->moveTo(*L->at(0, 1)->dim, L->at(0, 1)->chip);
   auto r = generateFlyingRes(10, 10, game.getChipData(1), 1, 0);
   EXPECT_FLOAT_EQ(r->x2, r->mx) << "no slot button: ends at its control point";
   createFlyingPuzzle(nullptr, 0, 0, 10, 10, 1, 0);
   for (int i = 0; i < 120; ++i) {
     plat::advanceFakeClock(1000.0 / 60.0);
-    updateFantoms();
+    updateGhosts();
     updateFlyingResources();
     updateFlyingPuzzles();
   }
-  EXPECT_TRUE(fantomList.empty());
+  EXPECT_TRUE(ghostList.empty());
   EXPECT_TRUE(flyingResList.empty());
   EXPECT_TRUE(flyingPuzzleList.empty());
-  EXPECT_EQ(L->at(0, 1)->chip->docelowyChip, nullptr);
+  EXPECT_EQ(L->at(0, 1)->chip->targetChip, nullptr);
 }
 
 }  // namespace

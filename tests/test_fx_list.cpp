@@ -13,11 +13,11 @@ namespace {
 struct Item {
   explicit Item(int id) : id(id) {}
   int id;
-  TFxList<Item>* list = nullptr;
+  FxList<Item>* list = nullptr;
   std::function<void(Item&)> onVisit;
 };
 
-using List = TFxList<Item>;
+using List = FxList<Item>;
 
 std::vector<int> ids(const List& l) {
   std::vector<int> out;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "TestUtil.h"
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "fx/BoardFx.h"
 #include "fx/ParticleGenerators.h"
 #include "platform/Clock.h"
@@ -40,20 +40,20 @@ class Particles : public ::testing::Test {
   }
   void TearDown() override {
     particleList.clear();
-    TParticle::images.clear();
-    TScoreParticle::digits.clear();
-    TTextParticle::captions.clear();
-    TPlateParticle::shards.clear();
+    Particle::images.clear();
+    ScoreParticle::digits.clear();
+    TextParticle::captions.clear();
+    PlateParticle::shards.clear();
   }
   static void step(int ms) {
     plat::advanceFakeClock(ms);
     updateParticles();
   }
-  static std::vector<TParticlePtr> all() { return particleList.members(); }
+  static std::vector<ParticlePtr> all() { return particleList.members(); }
 };
 
 TEST_F(Particles, ADelayedParticleWaitsThenLivesItsLifeOnTheClock) {
-  auto p = createParticle(0, 0, 0, 100, 0, 50, 0, TRGB{}, 1, 0, 1, 1, 0, 0, 4, 500, 1000);
+  auto p = createParticle(0, 0, 0, 100, 0, 50, 0, Colour{}, 1, 0, 1, 1, 0, 0, 4, 500, 1000);
   step(499);
   EXPECT_FALSE(p->started());
   EXPECT_FALSE(p->born());
@@ -75,7 +75,7 @@ TEST_F(Particles, ADelayedParticleWaitsThenLivesItsLifeOnTheClock) {
 
 TEST_F(Particles, BornOnTheFirstUpdateEvenWhenTheClockReadsZero) {
   plat::useFakeClock(0);
-  auto p = createParticle(0, 0, 0, 0, 0, 0, 0, TRGB{}, 1, 0, 1, 1, 0, 0, 4, 0, 100);
+  auto p = createParticle(0, 0, 0, 0, 0, 0, 0, Colour{}, 1, 0, 1, 1, 0, 0, 4, 0, 100);
   step(0);
   step(60);
   step(60);
@@ -84,10 +84,10 @@ TEST_F(Particles, BornOnTheFirstUpdateEvenWhenTheClockReadsZero) {
 
 TEST_F(Particles, MotionDependsOnTimeNotOnFrames) {
   // One particle sees a frame every 5 ms, the other one frame in 200 ms.
-  TParticleList fast, slow;
-  auto a = createParticle(0, 10, 20, 300, 120, 40, -80, TRGB{}, 1, 0.2f, 0.5f, 2, 0, 270, 4, 0, 600,
+  ParticleList fast, slow;
+  auto a = createParticle(0, 10, 20, 300, 120, 40, -80, Colour{}, 1, 0.2f, 0.5f, 2, 0, 270, 4, 0, 600,
                           &fast);
-  auto b = createParticle(0, 10, 20, 300, 120, 40, -80, TRGB{}, 1, 0.2f, 0.5f, 2, 0, 270, 4, 0, 600,
+  auto b = createParticle(0, 10, 20, 300, 120, 40, -80, Colour{}, 1, 0.2f, 0.5f, 2, 0, 270, 4, 0, 600,
                           &slow);
   updateParticles(fast);
   updateParticles(slow);
@@ -107,16 +107,16 @@ TEST_F(Particles, MotionDependsOnTimeNotOnFrames) {
 }
 
 TEST_F(Particles, ANewParticleStandsAtItsStartBeforeItsFirstUpdate) {
-  auto p = createParticle(0, 300, 200, 0, 0, 0, 0, TRGB{}, 1, 0, 1, 1, 0, 0, 4, 0, 100);
+  auto p = createParticle(0, 300, 200, 0, 0, 0, 0, Colour{}, 1, 0, 1, 1, 0, 0, 4, 0, 100);
   EXPECT_FLOAT_EQ(p->x, 300);
   EXPECT_FLOAT_EQ(p->y, 200);
   EXPECT_FLOAT_EQ(p->a, 1);
 }
 
 TEST_F(Particles, ListsAreIndependentAndClearedAtOnce) {
-  TParticleList mine;
-  createParticle(0, 0, 0, 0, 0, 0, 0, TRGB{}, 1, 0, 1, 1, 0, 0, 4, 0, 100, &mine);
-  createParticle(0, 0, 0, 0, 0, 0, 0, TRGB{}, 1, 0, 1, 1, 0, 0, 4, 0, 100);
+  ParticleList mine;
+  createParticle(0, 0, 0, 0, 0, 0, 0, Colour{}, 1, 0, 1, 1, 0, 0, 4, 0, 100, &mine);
+  createParticle(0, 0, 0, 0, 0, 0, 0, Colour{}, 1, 0, 1, 1, 0, 0, 4, 0, 100);
   EXPECT_EQ(mine.size(), 1u);
   EXPECT_EQ(particleList.size(), 1u);
   clearParticles(mine);
@@ -129,7 +129,7 @@ TEST_F(Particles, ListsAreIndependentAndClearedAtOnce) {
 float dist(float ax, float ay, float bx, float by) { return std::hypot(ax - bx, ay - by); }
 
 TEST_F(Particles, RadialFamilyRecipes) {
-  const TRGB red{200, 10, 10};
+  const Colour red{200, 10, 10};
   struct Case {
     const char* name;
     std::function<void()> make;
@@ -180,7 +180,7 @@ TEST_F(Particles, BlueBurstIsBlueOrCyan) {
   for (int i = 0; i < 100; ++i) {
     particleList.clear();
     generateBlueBurstParticle(0, 0);
-    const TRGB c = all()[0]->rgb;
+    const Colour c = all()[0]->rgb;
     EXPECT_EQ(c.r, 0);
     EXPECT_GE(c.b, 150);
     EXPECT_LE(c.b, 255);
@@ -221,7 +221,7 @@ TEST_F(Particles, TileBreakShardsCoverTheCellAndUseTheStrengthsImage) {
   auto shards = all();
   ASSERT_EQ(shards.size(), 36u);
   for (int k = 0; k < 36; ++k) {
-    auto* p = dynamic_cast<TPlateParticle*>(shards[k].get());
+    auto* p = dynamic_cast<PlateParticle*>(shards[k].get());
     ASSERT_NE(p, nullptr);
     const int i = k / 6, j = k % 6;
     EXPECT_EQ(p->n, 1) << "strength 2 breaks gfx/tiles/tile3.png";
@@ -269,7 +269,7 @@ TEST_F(Particles, ChainBreakAndExplosion) {
     EXPECT_FLOAT_EQ(p->x2, 70);
   }
   particleList.clear();
-  generateExplosionParticles(0, 0, 0, TRGB{1, 2, 3});
+  generateExplosionParticles(0, 0, 0, Colour{1, 2, 3});
   EXPECT_EQ(all()[1]->rgb.b, 3);
 }
 
@@ -289,14 +289,14 @@ TEST_F(Particles, PraiseCaptionsDoNotPileUp) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "caption " << c.caption << " at " << c.x << "," << c.y);
-    TParticleList l;
+    ParticleList l;
     generateTextParticle(0, 500, 300, &l);
     auto p = generateTextParticle(c.caption, c.x, c.y, &l);
     EXPECT_EQ(p != nullptr, c.made);
     EXPECT_EQ(l.size(), c.made ? 2u : 1u);
   }
   // Other particle kinds and other lists do not count.
-  TParticleList l;
+  ParticleList l;
   generateScoreParticle(10, 500, 300, &l);
   EXPECT_NE(generateTextParticle(1, 500, 300, &l), nullptr);
 }
@@ -317,8 +317,8 @@ TEST_F(Particles, TextParticleWobblesAndSettles) {
 }
 
 TEST_F(Particles, NumbersBecomeImageNumbers) {
-  EXPECT_EQ(TScoreParticle::tabFor("+150"), (std::vector<int>{10, 1, 5, 0}));
-  EXPECT_EQ(TScoreParticle::tabFor("+ 7x"), (std::vector<int>{10, -1, 7, -1}));
+  EXPECT_EQ(ScoreParticle::tabFor("+150"), (std::vector<int>{10, 1, 5, 0}));
+  EXPECT_EQ(ScoreParticle::tabFor("+ 7x"), (std::vector<int>{10, -1, 7, -1}));
   auto s = generateScoreParticle(150, 10, 20, nullptr, 500);
   EXPECT_EQ(s->tab, (std::vector<int>{10, 1, 5, 0}));
   EXPECT_EQ(s->startTime, 100500);
@@ -333,19 +333,19 @@ TEST_F(Particles, NumbersBecomeImageNumbers) {
 
 TEST_F(Particles, BoardRequestsBecomeTheirRecipes) {
   struct Case {
-    TBoardFx::Kind kind;
+    BoardFx::Kind kind;
     size_t count;
     int blend;
   };
   const std::vector<Case> cases = {
-      {TBoardFx::TileBreak, 36, 3}, {TBoardFx::ChainBreak, 10, 3}, {TBoardFx::BurstAlpha, 1, 3},
-      {TBoardFx::Burst, 1, 4},      {TBoardFx::Explosion, 2, 3},   {TBoardFx::Score, 1, 3},
-      {TBoardFx::Spark, 1, 4},      {TBoardFx::SparkLong, 1, 4},   {TBoardFx::SparkLine, 1, 4},
+      {BoardFx::TileBreak, 36, 3}, {BoardFx::ChainBreak, 10, 3}, {BoardFx::BurstAlpha, 1, 3},
+      {BoardFx::Burst, 1, 4},      {BoardFx::Explosion, 2, 3},   {BoardFx::Score, 1, 3},
+      {BoardFx::Spark, 1, 4},      {BoardFx::SparkLong, 1, 4},   {BoardFx::SparkLine, 1, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
-    TParticleList l;
-    TBoardFx fx;
+    ParticleList l;
+    BoardFx fx;
     fx.kind = c.kind;
     fx.value = 1;
     fx.x = 100;
@@ -387,8 +387,8 @@ class ParticleDrawing : public Particles {
 };
 
 TEST_F(ParticleDrawing, NothingShowsBeforeTheStartTime) {
-  TParticle::images = {solid(8, 8, 255, 255, 255)};
-  createParticle(0, 100, 100, 100, 100, 100, 100, TRGB{}, 1, 0, 1, 1, 0, 0, 3, 500, 1000);
+  Particle::images = {solid(8, 8, 255, 255, 255)};
+  createParticle(0, 100, 100, 100, 100, 100, 100, Colour{}, 1, 0, 1, 1, 0, 0, 3, 500, 1000);
   updateParticles();
   EXPECT_EQ(sprites([] { drawParticles(); }), 0);
   step(500);
@@ -396,9 +396,9 @@ TEST_F(ParticleDrawing, NothingShowsBeforeTheStartTime) {
 }
 
 TEST_F(ParticleDrawing, KindsWithoutAnImageDrawNothing) {
-  TParticle::images = {solid(8, 8, 255, 255, 255)};
-  createParticle(5, 100, 100, 100, 100, 100, 100, TRGB{}, 1, 0, 1, 1, 0, 0, 3, 0, 1000);
-  createParticle(-1, 100, 100, 100, 100, 100, 100, TRGB{}, 1, 0, 1, 1, 0, 0, 3, 0, 1000);
+  Particle::images = {solid(8, 8, 255, 255, 255)};
+  createParticle(5, 100, 100, 100, 100, 100, 100, Colour{}, 1, 0, 1, 1, 0, 0, 3, 0, 1000);
+  createParticle(-1, 100, 100, 100, 100, 100, 100, Colour{}, 1, 0, 1, 1, 0, 0, 3, 0, 1000);
   generateTextParticle(4, 100, 100);
   generateTileBreakParticles(7, 100, 100);
   generateScoreParticle(5, 100, 100);
@@ -407,8 +407,8 @@ TEST_F(ParticleDrawing, KindsWithoutAnImageDrawNothing) {
 }
 
 TEST_F(ParticleDrawing, ParticleIsTintedWithItsColour) {
-  TParticle::images = {solid(8, 8, 255, 255, 255)};
-  createParticle(0, 200, 150, 200, 150, 200, 150, TRGB{255, 128, 0}, 1, 1, 2, 2, 0, 0, 3, 0, 1000);
+  Particle::images = {solid(8, 8, 255, 255, 255)};
+  createParticle(0, 200, 150, 200, 150, 200, 150, Colour{255, 128, 0}, 1, 1, 2, 2, 0, 0, 3, 0, 1000);
   updateParticles();
   auto pm = frame([] { drawParticles(); });
   const uint8_t* px = pm.at(200, 150);
@@ -421,11 +421,11 @@ TEST_F(ParticleDrawing, ParticleIsTintedWithItsColour) {
 
 TEST_F(ParticleDrawing, ScoreIsCentredOnItsX) {
   // The plus and each digit in a colour of its own, 40 pixels wide.
-  TScoreParticle::digits.assign(11, nullptr);
-  TScoreParticle::digits[10] = solid(40, 40, 250, 0, 0);
-  TScoreParticle::digits[1] = solid(40, 40, 0, 250, 0);
-  TScoreParticle::digits[5] = solid(40, 40, 0, 0, 250);
-  TScoreParticle::digits[0] = solid(40, 40, 250, 250, 0);
+  ScoreParticle::digits.assign(11, nullptr);
+  ScoreParticle::digits[10] = solid(40, 40, 250, 0, 0);
+  ScoreParticle::digits[1] = solid(40, 40, 0, 250, 0);
+  ScoreParticle::digits[5] = solid(40, 40, 0, 0, 250);
+  ScoreParticle::digits[0] = solid(40, 40, 250, 250, 0);
   generateScoreParticle(150, 500, 300);
   updateParticles();
   auto pm = frame([] { drawParticles(); });
@@ -446,10 +446,10 @@ TEST_F(ParticleDrawing, ScoreIsCentredOnItsX) {
 }
 
 TEST_F(ParticleDrawing, NumberWithCaptionPutsTheCaptionAfterTheDigits) {
-  TScoreParticle::digits.assign(11, nullptr);
-  TScoreParticle::digits[7] = solid(40, 40, 0, 250, 0);
-  TTextParticle::captions.assign(10, nullptr);
-  TTextParticle::captions[9] = solid(20, 20, 0, 0, 250);
+  ScoreParticle::digits.assign(11, nullptr);
+  ScoreParticle::digits[7] = solid(40, 40, 0, 250, 0);
+  TextParticle::captions.assign(10, nullptr);
+  TextParticle::captions[9] = solid(20, 20, 0, 0, 250);
   generateNumberAndTextParticle(7, 9, 300, 300);
   updateParticles();
   auto pm = frame([] { drawParticles(); });
@@ -472,7 +472,7 @@ TEST_F(ParticleDrawing, ShardShowsItsOwnCellOfTheTile) {
     }
   auto tile = plat::Image::fromPixmap(std::move(pm), 0, 7, 7, 0, 36);
   tile->midHandle();
-  TPlateParticle::shards = {tile, nullptr};
+  PlateParticle::shards = {tile, nullptr};
   generateTileBreakParticles(1, 500, 400);
   updateParticles();
   auto shot = frame([] { drawParticles(); });
@@ -514,13 +514,13 @@ TEST_F(ParticleLoading, MissingImagesAreReportedAndLeftEmpty) {
   EXPECT_NE(out.find("NO PARTICLE IMG: gfx/particles/1.png"), std::string::npos) << out;
   EXPECT_NE(out.find("NO PARTICLE IMG: gfx/particles/2.png"), std::string::npos) << out;
   EXPECT_EQ(out.find("NO PARTICLE IMG: gfx/particles/0.png"), std::string::npos) << out;
-  ASSERT_NE(TParticle::image(0), nullptr);
-  EXPECT_FLOAT_EQ(TParticle::image(0)->handleY(), 3) << "mid handle";
-  EXPECT_EQ(TParticle::image(1), nullptr);
-  EXPECT_GE(TParticle::images.size(), 8u) << "the generators' kinds always have a slot";
-  EXPECT_EQ(TScoreParticle::digits.size(), 11u);
-  EXPECT_EQ(TTextParticle::captions.size(), 10u);
-  EXPECT_EQ(TPlateParticle::shards.size(), 2u);
+  ASSERT_NE(Particle::image(0), nullptr);
+  EXPECT_FLOAT_EQ(Particle::image(0)->handleY(), 3) << "mid handle";
+  EXPECT_EQ(Particle::image(1), nullptr);
+  EXPECT_GE(Particle::images.size(), 8u) << "the generators' kinds always have a slot";
+  EXPECT_EQ(ScoreParticle::digits.size(), 11u);
+  EXPECT_EQ(TextParticle::captions.size(), 10u);
+  EXPECT_EQ(PlateParticle::shards.size(), 2u);
 }
 
 TEST_F(ParticleLoading, BrokenDataFilesGiveEmptyTables) {
@@ -538,11 +538,11 @@ TEST_F(ParticleLoading, BrokenDataFilesGiveEmptyTables) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(dir.file("data"));
     if (c.text) writeBytes(dir.file("data/particles.dat"), c.text);
-    TParticle::images.clear();
+    Particle::images.clear();
     loadCapturingOutput();
-    EXPECT_GE(TParticle::images.size(), 8u);
-    EXPECT_LE(TParticle::images.size(), 256u);
-    for (auto& img : TParticle::images) EXPECT_EQ(img, nullptr);
+    EXPECT_GE(Particle::images.size(), 8u);
+    EXPECT_LE(Particle::images.size(), 256u);
+    for (auto& img : Particle::images) EXPECT_EQ(img, nullptr);
   }
 }
 
@@ -550,15 +550,15 @@ TEST_F(ParticleLoading, TheGameFolderHasEveryImage) {
   std::filesystem::current_path(WOOFMERE_GAME_DIR);
   const std::string out = loadCapturingOutput();
   EXPECT_EQ(out, "") << "nothing missing, nothing broken";
-  ASSERT_EQ(TParticle::images.size(), 8u);
-  for (int k = 0; k < 8; ++k) EXPECT_NE(TParticle::image(k), nullptr) << "kind " << k;
-  for (auto& d : TScoreParticle::digits) {
+  ASSERT_EQ(Particle::images.size(), 8u);
+  for (int k = 0; k < 8; ++k) EXPECT_NE(Particle::image(k), nullptr) << "kind " << k;
+  for (auto& d : ScoreParticle::digits) {
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->width(), TScoreParticle::digits[0]->width()) << "digits share one spacing";
+    EXPECT_EQ(d->width(), ScoreParticle::digits[0]->width()) << "digits share one spacing";
   }
-  for (size_t k = 0; k < TTextParticle::captions.size(); ++k)
-    EXPECT_NE(TTextParticle::captions[k], nullptr) << TTextParticle::captionFiles()[k];
-  for (auto& sh : TPlateParticle::shards) {
+  for (size_t k = 0; k < TextParticle::captions.size(); ++k)
+    EXPECT_NE(TextParticle::captions[k], nullptr) << TextParticle::captionFiles()[k];
+  for (auto& sh : PlateParticle::shards) {
     ASSERT_NE(sh, nullptr);
     EXPECT_EQ(sh->frames(), 36);
     EXPECT_EQ(sh->width(), 7);

@@ -4,9 +4,9 @@
 
 #include "TestUtil.h"
 #include "app/Globals.h"
-#include "app/Txt.h"
+#include "data/Txt.h"
 #include "gui/Animation.h"
-#include "gui/Belka.h"
+#include "gui/MenuBar.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "gui/Text.h"
@@ -30,7 +30,7 @@ TEST(GuiReader, WordsFollowQuotesAndBlanks) {
 
 TEST(GuiReader, BrokenDeclarationsAreReportedAndNeverReadPastTheEnd) {
   StdoutCapture out;
-  TGuiDeclaration d;
+  GuiDeclaration d;
   EXPECT_FALSE(interpretGuiDeclaration({"BUTTON"}, d));
   EXPECT_TRUE(interpretGuiDeclaration({"BUTTON", "b", "{", "POSITION", "10", "20"}, d));
   ASSERT_EQ(d.entries.size(), 1u);
@@ -113,51 +113,51 @@ TEST_F(LoaderFixture, EveryKindIsBuiltInFileOrderAndEveryFaultIsOneLine) {
       {"shifted", GUI_BUTTON, 0, 0},
       {"hint", GUI_TEXT, 40, 40},     {"far", GUI_TEXT, 1, 2},         {"broken", GUI_TEXT, 1, 2},
       {"spark", GUI_ANIM, 20, 30},    {"panel", GUI_WINDOW, 10, 20},   {"name", GUI_TEXTENTRY, 50, 60},
-      {"menu", GUI_BELKA, 0, 0},      {"play", GUI_BUTTON, 1, 1},
+      {"menu", GUI_MENU_BAR, 0, 0},      {"play", GUI_BUTTON, 1, 1},
   };
-  ASSERT_EQ(gui->_listaObiektow.size(), std::size(table)) << log;
+  ASSERT_EQ(gui->objects.size(), std::size(table)) << log;
   for (size_t i = 0; i < std::size(table); ++i) {
     SCOPED_TRACE(table[i].id);
-    auto& o = gui->_listaObiektow[i];
+    auto& o = gui->objects[i];
     EXPECT_EQ(o->_id, table[i].id);
     EXPECT_EQ(o->_class, table[i].kind);
     EXPECT_FLOAT_EQ(o->dim->x, table[i].x);
     EXPECT_FLOAT_EQ(o->dim->y, table[i].y);
   }
   // Look-ups ignore case and take the first of two equal ids.
-  EXPECT_EQ(gui->getItem("play"), gui->_listaObiektow[0]);
+  EXPECT_EQ(gui->getItem("play"), gui->objects[0]);
   EXPECT_EQ(gui->getItem("nothing"), nullptr);
 
   // Fonts: one next to the file's folder, one from the working directory.
   ASSERT_EQ(gui->_fonts.size(), 2u);
   EXPECT_NE(gui->_fonts[0]->_font, nullptr);
   EXPECT_NE(gui->_fonts[1]->_font, nullptr);
-  auto back = gui->getItemAs<TButton>("back");
+  auto back = gui->getItemAs<Button>("back");
   EXPECT_EQ(back->_txt, "Back to menu");
   EXPECT_EQ(back->_font, gui->_fonts[0]->_font);
   EXPECT_FALSE(back->outLine.has_value());
   EXPECT_FLOAT_EQ(back->_overAdX, 10);
   EXPECT_GT(back->dim->w, 0);
-  auto hint = gui->getItemAs<TText>("hint");
+  auto hint = gui->getItemAs<TextLabel>("hint");
   EXPECT_EQ(hint->_align, ALIGN_CENTER);
   EXPECT_FLOAT_EQ(hint->dim->w, 300);
   EXPECT_EQ(hint->_shadow, 1);
   EXPECT_EQ(hint->_font, gui->_fonts[1]->_font);
-  auto far = gui->getItemAs<TText>("far");
+  auto far = gui->getItemAs<TextLabel>("far");
   EXPECT_EQ(far->_txt, TXT_BEYOND) << "a line past the file's end";
   EXPECT_EQ(far->_hasRgb, 0);
   EXPECT_EQ(far->_font, nullptr);
-  EXPECT_EQ(gui->getItemAs<TText>("broken")->_txt, TXT_BEYOND);
-  EXPECT_NE(gui->getItemAs<TButton>("PLAY")->_image, nullptr);
-  EXPECT_EQ(gui->getItemAs<TButton>("lost")->_image, nullptr);
-  auto panel = gui->getItemAs<TWindow>("panel");
+  EXPECT_EQ(gui->getItemAs<TextLabel>("broken")->_txt, TXT_BEYOND);
+  EXPECT_NE(gui->getItemAs<Button>("PLAY")->_image, nullptr);
+  EXPECT_EQ(gui->getItemAs<Button>("lost")->_image, nullptr);
+  auto panel = gui->getItemAs<Window>("panel");
   ASSERT_NE(panel->theme, nullptr);
   EXPECT_EQ(panel->theme->id, "SKIN");
   EXPECT_EQ(currentTheme(), panel->theme);
-  auto bar = gui->getItemAs<TBelka>("menu");
+  auto bar = gui->getItemAs<MenuBar>("menu");
   ASSERT_EQ(bar->_menusList.size(), 1u);
   EXPECT_EQ(bar->_menusList[0]->_barTitles.size(), 1u) << "the COMMAND without '|' is skipped";
-  EXPECT_EQ(gui->getItemAs<TTextEntry>("name")->_maxZnakow, 25);
+  EXPECT_EQ(gui->getItemAs<TextEntry>("name")->maxLength, 25);
 
   for (const char* line : {
            " >> BLAD! << : Nie podano scierzki do czcionki.\n",
@@ -170,7 +170,7 @@ TEST_F(LoaderFixture, EveryKindIsBuiltInFileOrderAndEveryFaultIsOneLine) {
        })
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n--- printed:\n" << log;
   EXPECT_EQ(log.find("ghost"), std::string::npos) << "other kinds are skipped silently";
-  EXPECT_EQ(gui->getItemAs<TButton>("shifted")->_txt, "FONT");
+  EXPECT_EQ(gui->getItemAs<Button>("shifted")->_txt, "FONT");
   EXPECT_NE(log.find("NO img: \n"), std::string::npos) << "the theme lacks its top-right piece";
   EXPECT_EQ(plat::normalizePath(plat::currentFolder()), plat::normalizePath(tmp.path())) << "the folder is kept";
 }
@@ -179,7 +179,7 @@ TEST_F(LoaderFixture, AMissingFileGivesAnEmptyGuiThatAnswersNothing) {
   StdoutCapture out;
   auto gui = loadGui("screen/none.gui");
   EXPECT_NE(out.text().find(" >> BLAD! << : Plik : screen/none.gui nie istenieje!"), std::string::npos);
-  EXPECT_TRUE(gui->_listaObiektow.empty());
+  EXPECT_TRUE(gui->objects.empty());
   gui->update();
   EXPECT_EQ(gui->clickedItem("play"), 0);
   gui->draw();
@@ -199,14 +199,14 @@ TEST_F(LoaderFixture, ClicksReachTheScreenUnlessLocked) {
   gui->update();
   EXPECT_EQ(gui->clickedItem("play"), 0);
   EXPECT_EQ(gui->_over, "");
-  EXPECT_EQ(gui->getItemAs<TButton>("PLAY")->_over, 1) << "widgets still react while locked";
+  EXPECT_EQ(gui->getItemAs<Button>("PLAY")->_over, 1) << "widgets still react while locked";
 }
 
 TEST_F(LoaderFixture, ReloadKeepsTheWidgetsScreensHoldAndNeedsCheats) {
   StdoutCapture out;
   auto gui = loadGui("screen/test.gui");
-  auto held = gui->getItemAs<TButton>("PLAY");
-  auto heldBar = gui->getItemAs<TBelka>("menu");
+  auto held = gui->getItemAs<Button>("PLAY");
+  auto heldBar = gui->getItemAs<MenuBar>("menu");
   std::string moved = kFixture;
   moved.replace(moved.find("512 600"), 7, "300 200");
   writeBytes("screen/test.gui", moved);
@@ -226,7 +226,7 @@ TEST_F(LoaderFixture, ReloadKeepsTheWidgetsScreensHoldAndNeedsCheats) {
   EXPECT_EQ(gui->getItem("play"), held) << "the screen's pointer is still the live widget";
   EXPECT_FLOAT_EQ(held->dim->x, 300);
   EXPECT_EQ(gui->getItem("menu"), heldBar);
-  EXPECT_EQ(heldBar->_menusList[0]->_belka, heldBar.get()) << "menus answer to the bar the screen holds";
+  EXPECT_EQ(heldBar->_menusList[0]->menuBar, heldBar.get()) << "menus answer to the bar the screen holds";
   EXPECT_EQ(gui->_fonts.size(), 4u) << "fonts declared again are appended";
   // The bar still works after the swap.
   frame(15, heldBar->_menusList[0]->rect.y > 0 ? int(heldBar->_menusList[0]->rect.y) + 2 : 5, true);

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/Canvas.h"
-#include "app/Screen.h"
+#include "core/Canvas.h"
+#include "screens/Screen.h"
 #include "gui/Font.h"
 #include "gui/Mouse.h"
 #include "gui/Theme.h"
@@ -29,14 +29,14 @@ struct GuiFixture : ::testing::Test {
     plat::useFakeClock(10000);
     plat::input().reset();
     delta = 1;
-    TMouse& m = mouse();
+    Mouse& m = mouse();
     m.cur = nullptr;
     m.x = m.y = m.px = m.py = 0;
     m.leftPressed = m.leftHolded = m._leftHolded = 0;
   }
   void TearDown() override {
     plat::gfx().setFont(nullptr);
-    TMyFont::clearCache();
+    FontCache::clearCache();
     globalFonts().clear();
     globalThemes().clear();
     currentTheme() = nullptr;

@@ -4,7 +4,7 @@
 
 #include "TestUtil.h"
 #include "gui/Animation.h"
-#include "gui/Belka.h"
+#include "gui/MenuBar.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
 #include "gui/Text.h"
@@ -31,14 +31,14 @@ plat::ImagePtr solid(int w, int h, int frames = 1) {
   return img;
 }
 
-void step(TGuiObject& b, int frames = 1) {
+void step(GuiObject& b, int frames = 1) {
   for (int i = 0; i < frames; ++i) b.update(0, 0);
 }
 
 }  // namespace
 
 TEST_F(GuiFixture, SimpleButtonSwellsSnapsOnClickAndEdgesCount) {
-  auto b = TButton::createSimpleButton("b", solid(100, 40), "", 200, 100, 1, 1);
+  auto b = Button::createSimpleButton("b", solid(100, 40), "", 200, 100, 1, 1);
   EXPECT_FLOAT_EQ(b->dim->x1, 150);
   EXPECT_FLOAT_EQ(b->dim->x2, 250);
   frame(250, 120, false);  // exactly on the right edge
@@ -68,7 +68,7 @@ TEST_F(GuiFixture, SimpleButtonSwellsSnapsOnClickAndEdgesCount) {
 }
 
 TEST_F(GuiFixture, BlendAndFourStepButtonsFadeOnTheirTimetable) {
-  auto blend = TButton::createBlendButton("b", "", 100, 100, 0, 1, 1);
+  auto blend = Button::createBlendButton("b", "", 100, 100, 0, 1, 1);
   blend->_image = solid(60, 30, 2);
   blend->CountDims();
   frame(100, 100, false);
@@ -76,23 +76,23 @@ TEST_F(GuiFixture, BlendAndFourStepButtonsFadeOnTheirTimetable) {
   while (blend->_buttonAlpha < 1 && n < 50) step(*blend), ++n;
   EXPECT_EQ(n, 10) << "0.06 + 0.05 a frame";
 
-  auto fb = TButton::createFStepBlendButton("f", "", 300, 100, 0, 1, 1);
+  auto fb = Button::createFStepBlendButton("f", "", 300, 100, 0, 1, 1);
   fb->_image = solid(60, 30, 4);
   fb->CountDims();
   frame(300, 100, false);
   step(*fb);
-  EXPECT_EQ(fb->_old4StepB, 0);
-  EXPECT_EQ(fb->_new4StepB, 1);
+  EXPECT_EQ(fb->oldStepB, 0);
+  EXPECT_EQ(fb->newStepB, 1);
   EXPECT_NEAR(fb->_newAlpha, 0.05f, 1e-5);
   step(*fb, 5);
   frame(300, 100, true);  // pressed before the fade is over
   step(*fb);
-  EXPECT_EQ(fb->_old4StepB, 1);
-  EXPECT_EQ(fb->_new4StepB, 2);
+  EXPECT_EQ(fb->oldStepB, 1);
+  EXPECT_EQ(fb->newStepB, 2);
   step(*fb, 30);
   EXPECT_FLOAT_EQ(fb->_newAlpha, 1);
 
-  auto fs = TButton::createFStepButton("s", "", 500, 100, 0, 1, 1);
+  auto fs = Button::createFStepButton("s", "", 500, 100, 0, 1, 1);
   fs->_image = solid(60, 30, 4);
   fs->CountDims();
   struct Case {
@@ -112,7 +112,7 @@ TEST_F(GuiFixture, BlendAndFourStepButtonsFadeOnTheirTimetable) {
 
 TEST_F(GuiFixture, AnimSchemaPlaysItsFramesInOrderAndSwitchesByTheRules) {
   StdoutCapture out;
-  auto b = TButton::createAnimButton("a", "", 100, 100, "NORMAL(120) 1 2 3 2 OVER(60) 4 5 ACTIVE 6 7 8", 0, 1, 1);
+  auto b = Button::createAnimButton("a", "", 100, 100, "NORMAL(120) 1 2 3 2 OVER(60) 4 5 ACTIVE 6 7 8", 0, 1, 1);
   EXPECT_EQ(b->frames, 8);
   EXPECT_EQ(b->_animData.frameN[0], (std::vector<int>{1, 2, 3, 2}));
   EXPECT_EQ(b->_animData.frameDelta[1], 60);
@@ -122,63 +122,63 @@ TEST_F(GuiFixture, AnimSchemaPlaysItsFramesInOrderAndSwitchesByTheRules) {
   frame(0, 0, false);
   std::vector<int> seen;
   for (int t = 0; t < 5; ++t) {
-    seen.push_back(b->_animData.frameN[size_t(b->aktAnim)][size_t(b->aktFrame)]);
+    seen.push_back(b->_animData.frameN[size_t(b->currentAnim)][size_t(b->currentFrame)]);
     plat::advanceFakeClock(120);
     step(*b);
   }
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 2, 1}));
-  EXPECT_EQ(b->_wykonano, 1);
+  EXPECT_EQ(b->finished, 1);
   frame(100, 100, false);
   step(*b);
-  EXPECT_EQ(b->aktAnim, b->_animOver);
+  EXPECT_EQ(b->currentAnim, b->_animOver);
   frame(100, 100, true);
   step(*b);
-  EXPECT_EQ(b->aktAnim, b->_animActive);
+  EXPECT_EQ(b->currentAnim, b->_animActive);
 
   // NORMAL 1 2 OVER 3 4: the undeclared ACTIVE role is animation 0 too, so
   // hovering waits for a finished NORMAL cycle; leaving returns at once.
-  auto c = TButton::createAnimButton("c", "", 100, 100, "NORMAL 1 2 OVER 3 4", 0, 1, 1);
+  auto c = Button::createAnimButton("c", "", 100, 100, "NORMAL 1 2 OVER 3 4", 0, 1, 1);
   frame(100, 100, false);
   step(*c);
-  EXPECT_EQ(c->aktAnim, 0);
+  EXPECT_EQ(c->currentAnim, 0);
   plat::advanceFakeClock(500);
   step(*c);
   plat::advanceFakeClock(500);
   step(*c);
   step(*c);
-  EXPECT_EQ(c->aktAnim, 1);
+  EXPECT_EQ(c->currentAnim, 1);
   frame(0, 0, false);
   step(*c);
-  EXPECT_EQ(c->aktAnim, 0);
+  EXPECT_EQ(c->currentAnim, 0);
 
   // Eleven names: one error, the eleventh's frames go to animation 0.
   std::string s;
   for (int i = 0; i < 11; ++i) s += "A" + std::to_string(i) + " " + std::to_string(i + 1) + " ";
-  auto d = TButton::createAnimButton("d", "", 0, 0, "NORMAL 1 " + s, 0, 1, 1);
+  auto d = Button::createAnimButton("d", "", 0, 0, "NORMAL 1 " + s, 0, 1, 1);
   EXPECT_EQ(d->_animData.frameN[0].back(), 11);
   const std::string log = out.text();
   EXPECT_NE(log.find("Nie mozna dodac wiecej niz 10 animacji!"), std::string::npos);
-  auto e = TButton::createAnimButton("e", "", 0, 0, "", 0, 1, 1);
+  auto e = Button::createAnimButton("e", "", 0, 0, "", 0, 1, 1);
   EXPECT_NE(out.text().find("Nieprawidlowy schemat :\n"), std::string::npos);
   EXPECT_NE(out.text().find("Nie okreslono znacznika animacji [NORMAL]"), std::string::npos);
   e->draw(0, 0);  // no frames, no image: nothing to draw, nothing read
-  auto z = TButton::createAnimButton("z", "", 0, 0, "NORMAL 0 1", 0, 1, 1);
+  auto z = Button::createAnimButton("z", "", 0, 0, "NORMAL 0 1", 0, 1, 1);
   z->_image = solid(10, 10, 1);
   z->draw(0, 0);  // frame 0 is no cell
 }
 
 TEST_F(GuiFixture, TextButtonsMeasureTheirCaptionAndTheWaveSkipsBlanks) {
-  auto font = TMyFont::get(fontPath("Bookman.ttf"), 20);
+  auto font = FontCache::get(fontPath("Bookman.ttf"), 20);
   ASSERT_NE(font, nullptr);
-  EXPECT_EQ(TMyFont::get(fontPath("Bookman.ttf"), 20), font) << "one load per path and size";
-  auto t = TButton::createTextButton("t", "Play", font, 300, 200, TRGB{1, 2, 3}, std::nullopt, 1, 1, 10, 5);
+  EXPECT_EQ(FontCache::get(fontPath("Bookman.ttf"), 20), font) << "one load per path and size";
+  auto t = Button::createTextButton("t", "Play", font, 300, 200, Colour{1, 2, 3}, std::nullopt, 1, 1, 10, 5);
   plat::gfx().setFont(font);
   EXPECT_FLOAT_EQ(t->dim->w, plat::gfx().textWidth("Play"));
   frame(int(t->dim->x2 + 10), 200, false);
   step(*t);
   EXPECT_EQ(t->_over, 1) << "OVERAD widens the hover box";
 
-  auto w = TButton::createTextSpecButton1("w", "ab cd", font, 300, 300, std::nullopt, std::nullopt, 1, 1);
+  auto w = Button::createTextSpecButton1("w", "ab cd", font, 300, 300, std::nullopt, std::nullopt, 1, 1);
   ASSERT_EQ(w->_textScale.size(), 5u);
   frame(300, 295, false);
   std::set<int> peaks;
@@ -188,30 +188,30 @@ TEST_F(GuiFixture, TextButtonsMeasureTheirCaptionAndTheWaveSkipsBlanks) {
       if (w->_textScale[k] > 1) peaks.insert(int(k));
   }
   EXPECT_EQ(peaks, (std::set<int>{0, 1, 3, 4})) << "the blank never swells";
-  auto empty = TButton::createTextSpecButton1("e", "", font, 0, 0, std::nullopt, std::nullopt, 1, 1);
+  auto empty = Button::createTextSpecButton1("e", "", font, 0, 0, std::nullopt, std::nullopt, 1, 1);
   frame(0, 0, false);
   step(*empty);
   empty->draw(0, 0);
-  auto tail = TButton::createTextSpecButton1("x", "ab ", font, 300, 400, std::nullopt, std::nullopt, 1, 1);
+  auto tail = Button::createTextSpecButton1("x", "ab ", font, 300, 400, std::nullopt, std::nullopt, 1, 1);
   frame(300, 395, false);
   for (int i = 0; i < 60; ++i) step(*tail);  // a trailing blank never walks the wave off the end
 }
 
 TEST_F(GuiFixture, PowerUpGaugeShowsOnlyTheFilledPart) {
-  auto b = TButton::createFStepButton("p", "", 100, 100, 0, 1, 1);
+  auto b = Button::createFStepButton("p", "", 100, 100, 0, 1, 1);
   b->_image = solid(40, 40, 4);
   auto& g = plat::gfx();
   g.setClsColour(0, 0, 0);
   g.cls();
   g.setBlend(plat::Blend::Alpha);
-  b->drawAsPowerUp(0, TRGB{}, 1, 0.5f);
+  b->drawAsPowerUp(0, Colour{}, 1, 0.5f);
   auto pm = g.readBackBuffer();
   EXPECT_EQ(pm.at(100, 90)[1], 0) << "upper half empty";
   EXPECT_GT(pm.at(100, 110)[1], 0) << "lower half drawn";
 }
 
 TEST_F(GuiFixture, TextBoxWrapsAlignsAndNeverLoopsOnALongWord) {
-  auto font = TMyFont::get(fontPath("Bookman.ttf"), 18);
+  auto font = FontCache::get(fontPath("Bookman.ttf"), 18);
   auto& g = plat::gfx();
   g.setFont(font);
   const int L = int(g.textHeight("A"));
@@ -236,7 +236,7 @@ TEST_F(GuiFixture, TextBoxWrapsAlignsAndNeverLoopsOnALongWord) {
   ASSERT_EQ(huge.lines, 3);
   EXPECT_EQ(huge.pieces[1].text, "Pneumonoultramicroscopic");
 
-  auto t = TText::create("t", "x", 0, 0, 100, font, "LEFT", 1, 1);
+  auto t = TextLabel::create("t", "x", 0, 0, 100, font, "LEFT", 1, 1);
   t->setAlign("middle");
   EXPECT_EQ(t->_align, ALIGN_LEFT);
   t->setAlign("justify");
@@ -246,7 +246,7 @@ TEST_F(GuiFixture, TextBoxWrapsAlignsAndNeverLoopsOnALongWord) {
 }
 
 TEST_F(GuiFixture, WindowStretchesItsEdgesBetweenTheCorners) {
-  auto th = std::make_shared<TTheme>();
+  auto th = std::make_shared<Theme>();
   th->oknoImg[0] = solid(20, 20);
   th->oknoImg[1] = solid(1, 20);
   th->oknoImg[2] = solid(20, 20);
@@ -267,11 +267,11 @@ TEST_F(GuiFixture, WindowStretchesItsEdgesBetweenTheCorners) {
 
 namespace {
 struct BarFixture : GuiFixture {
-  std::shared_ptr<TGui> gui = std::make_shared<TGui>();
-  std::shared_ptr<TBelka> bar;
+  std::shared_ptr<Gui> gui = std::make_shared<Gui>();
+  std::shared_ptr<MenuBar> bar;
   void SetUp() override {
     GuiFixture::SetUp();
-    auto font = TMyFont::get(fontPath("Bookman.ttf"), 16);
+    auto font = FontCache::get(fontPath("Bookman.ttf"), 16);
     std::string text =
         "BAR b { POSITION = \"0 0\" WIDTH = 600\n"
         " MENU file { TITLE = File COMMAND = \"new|New\" COMMAND = \"open|Open\"\n"
@@ -279,19 +279,19 @@ struct BarFixture : GuiFixture {
         " MENU edit { TITLE = Edit COMMAND = \"cut|Cut\" } }";
     auto d = parseGuiText(text);
     ASSERT_EQ(d.size(), 1u);
-    auto th = std::make_shared<TTheme>();
+    auto th = std::make_shared<Theme>();
     th->bar[1] = solid(1, 24);
     th->barHeight = 24;
     globalThemes().push_back(th);
     th->id = "T";
-    d[0].entries.push_back(TSimpleEntry{"TEMAT", "t"});
-    gui->_fonts.push_back(std::make_shared<TRGMFont>(TRGMFont{font, "f"}));
-    d[0].entries.push_back(TSimpleEntry{"FONT", "f"});
-    bar = TBelka::createFromList("b", d[0].entries, d[0].nested, gui.get());
+    d[0].entries.push_back(SimpleEntry{"TEMAT", "t"});
+    gui->_fonts.push_back(std::make_shared<GuiFont>(GuiFont{font, "f"}));
+    d[0].entries.push_back(SimpleEntry{"FONT", "f"});
+    bar = MenuBar::createFromList("b", d[0].entries, d[0].nested, gui.get());
     gui->addItem(bar);
     frame(0, 0, false);
   }
-  TMenu& menu(int i) { return *bar->_menusList[size_t(i)]; }
+  Menu& menu(int i) { return *bar->_menusList[size_t(i)]; }
   void click(float x, float y) {
     frame(int(x), int(y), true);
     gui->update();
@@ -335,9 +335,9 @@ TEST_F(BarFixture, MenusOpenSwitchAndReportTheirEntries) {
 }
 
 TEST_F(GuiFixture, TextEntryTakesPrintableCharactersUpToItsLimit) {
-  auto font = TMyFont::get(fontPath("Bookman.ttf"), 16);
-  auto e = createTextEntry("name", font, 100, 100, 120, 25, TRGB{}, 1, 1);
-  TGui gui;
+  auto font = FontCache::get(fontPath("Bookman.ttf"), 16);
+  auto e = createTextEntry("name", font, 100, 100, 120, 25, Colour{}, 1, 1);
+  Gui gui;
   gui.addItem(e);
   auto& in = plat::input();
   auto type = [&](char32_t c) {
@@ -358,7 +358,7 @@ TEST_F(GuiFixture, TextEntryTakesPrintableCharactersUpToItsLimit) {
   type(U'z');
   EXPECT_EQ(plat::utf8Length(e->getTxt()), 25u) << "full";
   // The cursor blinks every 300 ms.
-  e->_czas = plat::millisecs() + 300;
+  e->blinkTime = plat::millisecs() + 300;
   int before = e->_trigger;
   plat::advanceFakeClock(301);
   gui.update();
@@ -370,11 +370,11 @@ TEST_F(GuiFixture, TextEntryTakesPrintableCharactersUpToItsLimit) {
 
 TEST_F(GuiFixture, AnimObjectStepsThroughItsCellsAndSkipsOnesOutsideTheStrip) {
   StdoutCapture out;
-  TRGMAnimation a;
-  a.dim = newDim(0, 0, 0, 0);
-  a.interpretujSchemat("[NORMAL LOOP 100] 0 1 2 [OTHER 50] 7");
+  AnimationWidget a;
+  a.dim = newRect(0, 0, 0, 0);
+  a.parseSchema("[NORMAL LOOP 100] 0 1 2 [OTHER 50] 7");
   EXPECT_EQ(a.allFrames, 4);
-  ASSERT_NE(a.aktAnim, nullptr);
+  ASSERT_NE(a.currentAnim, nullptr);
   a.gfx = solid(10, 10, 4);
   std::vector<int> seen;
   for (int i = 0; i < 5; ++i) {
@@ -389,7 +389,7 @@ TEST_F(GuiFixture, AnimObjectStepsThroughItsCellsAndSkipsOnesOutsideTheStrip) {
   a.update(0, 0);
   a.draw(0, 0);  // cell 7 is not in the strip
   a.playAnim("missing");
-  a.interpretujSchemat("NORMAL 1");
+  a.parseSchema("NORMAL 1");
   const std::string log = out.text();
   EXPECT_NE(log.find("Animacja ktora chcesz wyswietlic, nie istnieje!"), std::string::npos);
   EXPECT_NE(log.find("Nieprawidlowa definicja schematu : NORMAL 1"), std::string::npos);

@@ -20,10 +20,16 @@ TEST(HarnessOptions, ParsesEveryOptionAndRejectsBadOnes) {
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->bench) << "asking where the figures start asks for them";
   EXPECT_EQ(o->benchFrom, 300);
+  o = parseHarnessOptions({"--screen", "play:12"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->screen, "play:12");
+  o = parseHarnessOptions({"--screen", "dance"}, err);
+  EXPECT_FALSE(o);
+  EXPECT_NE(err.find("play, options"), std::string::npos) << "an unknown screen lists the known ones: " << err;
 
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "x"}, {"--whatever"}, {"--script"},
-      {"--bench-from", "-5"}};
+      {"--bench-from", "-5"}, {"--screen"}, {"--screen", "nowhere:3"}};
   for (const auto& args : bad) {
     err.clear();
     EXPECT_FALSE(parseHarnessOptions(args, err)) << args[0];
@@ -71,7 +77,7 @@ TEST(HarnessScript, KeyNames) {
   EXPECT_EQ(plat::keyFromName(""), -1);
 }
 
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Platform.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "TestUtil.h"
-#include "app/Txt.h"
-#include "screens/LevelManager.h"
+#include "data/Txt.h"
+#include "campaign/LevelManager.h"
 
 namespace {
 
 struct LevelListsTest : ::testing::Test {
   TempDir dir;
-  TLevelManager lm;
+  LevelManager lm;
   void write(const std::string& name, const std::string& text) { writeBytes(dir.file(name), text); }
   void SetUp() override {
     write("quest_levels.dat",
@@ -42,8 +42,8 @@ TEST_F(LevelListsTest, ReadsTheFourListsAsWritten) {
     ASSERT_NE(lm.getPuzzleData(k), nullptr) << k;
     EXPECT_EQ(lm.getPuzzleData(k)->puzzles, expected[k - 1]) << "level " << k;
   }
-  EXPECT_EQ(lm.getPuzzleData2(2)->puzzles, 9);
-  EXPECT_EQ(lm.getPuzzleData2(3), nullptr);
+  EXPECT_EQ(lm.getPieceLevelData(2)->puzzles, 9);
+  EXPECT_EQ(lm.getPieceLevelData(3), nullptr);
 }
 
 TEST_F(LevelListsTest, MissingFilesGiveEmptyListsButThePieceListIsRequiredAtStart) {

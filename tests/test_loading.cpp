@@ -3,9 +3,11 @@
 
 #include "TestUtil.h"
 #include "app/Branding.h"
-#include "app/Canvas.h"
-#include "app/GlobalSnd.h"
+#include "core/Canvas.h"
+#include "screens/ScreenRunner.h"
+#include "screens/SoundManager.h"
 #include "app/LoadingScreen.h"
+#include "app/ScreenTable.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -29,11 +31,28 @@ struct LoadingTest : ::testing::Test {
     setVirtualCanvas(1024, 768, 3);
     plat::useFakeClock(0);
   }
+  std::vector<ScreenRow> oldScreens = screenRows();
+  std::vector<ServiceRow> oldServices = serviceRows();
   void TearDown() override {
-    TLoadingScreen::setups().clear();
+    screenRows() = oldScreens;
+    serviceRows() = oldServices;
     plat::shutdown();
   }
 };
+
+std::vector<std::string> gSetUp;
+
+// A screen whose set-up only says it ran.
+template <int Id>
+struct SetUpProbe : Screen {
+  static const char* label;
+  void setup() override { gSetUp.push_back(label); }
+  static Screen& instance() {
+    static SetUpProbe s;
+    return s;
+  }
+};
+template <int Id> const char* SetUpProbe<Id>::label = "";
 
 }  // namespace
 
@@ -47,7 +66,7 @@ TEST_F(LoadingTest, SplashShowsThePicturesThatExistInOrder) {
   // A small window keeps the 400 software-drawn frames quick.
   ASSERT_TRUE(plat::gfx().openDisplay(128, 96, false));
   setVirtualCanvas(1024, 768, 3);
-  TBranding b;
+  Branding b;
   b.setup();
   ASSERT_EQ(b.imgList.size(), 3u);
   EXPECT_EQ(b.imgList[2]->sourcePath, "gfx/branding/partnerscreen-4.jpg");
@@ -57,33 +76,38 @@ TEST_F(LoadingTest, SplashShowsThePicturesThatExistInOrder) {
     ++frames;
     plat::advanceFakeClock(1000.0 / 60.0);
   });
-  b.mainLoop();
+  runScreen(b);
   plat::setFrameHook(nullptr);
   EXPECT_GT(frames, 3 * 100);
   EXPECT_LT(frames, 3 * 160);
-  EXPECT_EQ(b.aktImg, nullptr);
+  EXPECT_EQ(b.currentImage, nullptr);
 }
 
 TEST_F(LoadingTest, PhasesRunEverySetUpInOrderAndFillTheDog) {
   InFolder in(WOOFMERE_GAME_DIR);
-  std::vector<std::string> called;
-  for (const char* name : {"TMainGame", "TMainMenu", "TProfileManager", "profiles", "TGaleria"})
-    TLoadingScreen::setups()[name] = [&called, name] { called.push_back(name); };
-  TLoadingScreen loading;
+  gSetUp.clear();
+  SetUpProbe<0>::label = "play", SetUpProbe<1>::label = "menu", SetUpProbe<2>::label = "profiles screen";
+  SetUpProbe<3>::label = "gallery";
+  screenRows() = {{"gallery", Command::Gallery, LoadingStep::Gallery, SetUpProbe<3>::instance},
+                  {"play", Command::PlayLevel, LoadingStep::PlayScreen, SetUpProbe<0>::instance},
+                  {"menu", Command::MainMenu, LoadingStep::MainMenu, SetUpProbe<1>::instance},
+                  {"profiles", Command::None, LoadingStep::ProfileManager, SetUpProbe<2>::instance}};
+  serviceRows() = {{LoadingStep::Profiles, [] { gSetUp.push_back("profiles"); }}};
+  LoadingScreen loading;
   int frames = 0;
   plat::setFrameHook([&] { ++frames; });
-  loading.PART1();
-  loading.PART2();
-  loading.PART3();
-  loading.PART4();
-  loading.PART5();
+  loading.phase1();
+  loading.phase2();
+  loading.phase3();
+  loading.phase4();
+  loading.phase5();
   plat::setFrameHook(nullptr);
-  EXPECT_EQ(called, (std::vector<std::string>{"TMainGame", "TMainMenu", "TProfileManager", "profiles",
-                                              "TGaleria"}));
-  int effects = int(globalSnd().sounds.size());
+  EXPECT_EQ(gSetUp, (std::vector<std::string>{"play", "menu", "profiles screen", "profiles", "gallery"}))
+      << "set up in the loading order, whatever the order of the table";
+  int effects = int(soundManager().sounds.size());
   EXPECT_EQ(loading.p, effects + 39) << "one step per effect plus the 39 fixed steps of the five phases";
   EXPECT_EQ(frames, loading.p) << "every step draws a frame";
-  EXPECT_EQ(loading.stepLog.back(), "TGaleria");
+  EXPECT_EQ(loading.stepLog.back(), "gallery");
   // Music pieces 7 and 8 are loaded without a step of their own.
   auto pos = [&](const std::string& s) { return std::find(loading.stepLog.begin(), loading.stepLog.end(), s); };
   EXPECT_LT(pos("music1"), pos("music6"));
@@ -93,16 +117,16 @@ TEST_F(LoadingTest, PhasesRunEverySetUpInOrderAndFillTheDog) {
 
 TEST_F(LoadingTest, DogFillsInFromTheBottom) {
   InFolder in(WOOFMERE_GAME_DIR);
-  TLoadingScreen loading;
+  LoadingScreen loading;
   if (!loading.dog) GTEST_SKIP() << "no loading picture in the game folder";
   auto& g = plat::gfx();
   int H = loading.dog->height(), W = loading.dog->width();
   auto covered = [&](int y) {
     // Rows of the dog picture differ from the background where the dog is drawn.
     g.cls();
-    loading._drawBack();
+    loading.drawBack();
     plat::Pixmap before = g.readBackBuffer();
-    loading._drawProgress();
+    loading.drawProgress();
     plat::Pixmap after = g.readBackBuffer();
     int changed = 0;
     for (int x = 515 - W / 2; x < 515 + W / 2; ++x)

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestUtil.h"
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "app/Globals.h"
-#include "app/GlobalSnd.h"
-#include "app/Options.h"
+#include "screens/SoundManager.h"
+#include "screens/Options.h"
 #include "platform/Graphics.h"
 #include "platform/GraphicsCore.h"
 #include "platform/Platform.h"
@@ -17,7 +17,7 @@ struct OptionsTest : ::testing::Test {
     oldUserDir = userDir;
     userDir = dir.path();
     std::filesystem::create_directories(dir.file("Data"));
-    options() = TOptions();
+    options() = Options();
   }
   void TearDown() override {
     userDir = oldUserDir;
@@ -28,7 +28,7 @@ struct OptionsTest : ::testing::Test {
 }  // namespace
 
 TEST_F(OptionsTest, MissingFileIsWrittenWithDefaultsThenRead) {
-  TOptions& o = options();
+  Options& o = options();
   o.loadOptions();
   EXPECT_EQ(o.fullScreen, 1);
   EXPECT_EQ(o.wideScreen, 0);
@@ -47,25 +47,25 @@ TEST_F(OptionsTest, ValuesAreTruncatedAndQuietVolumesReadAsZero) {
   writeBytes(dir.file("Data/settings.dat"),
              "settings {\n\tfullScreen = 0.9\n\twideScreen = 1.7\n\tcustomCursor = 1\n"
              "\tmusicVolume = 0.04\n\tsoundVolume = 0.05\n}\n");
-  TOptions& o = options();
+  Options& o = options();
   o.loadOptions();
   EXPECT_EQ(o.fullScreen, 0);
   EXPECT_EQ(o.wideScreen, 1);
   EXPECT_EQ(o.customCursor, 1);
   EXPECT_EQ(o.musicVol, 0.0f);
   EXPECT_NEAR(o.soundVol, 0.05f, 1e-6);
-  EXPECT_EQ(globalSnd().musicVol, 0.0f) << "the sound manager gets the volumes";
+  EXPECT_EQ(soundManager().musicVol, 0.0f) << "the sound manager gets the volumes";
   // Round trip through the writer.
   o.musicVol = 0.75f;
   ASSERT_TRUE(o.saveOptions());
-  TOptions back;
+  Options back;
   back.loadOptions();
   EXPECT_NEAR(back.musicVol, 0.75f, 1e-6);
   EXPECT_EQ(back.wideScreen, 1);
 }
 
 TEST_F(OptionsTest, VolumesAreClampedByTheSoundCheck) {
-  TOptions& o = options();
+  Options& o = options();
   o.musicVol = 1.05f;
   o.soundVol = -0.05f;
   o.checkSoundStuff();
@@ -124,7 +124,7 @@ TEST_F(OptionsTest, SwitchingScreenTogglesAndReopens) {
   ASSERT_TRUE(plat::init(cfg));
   desktopWidth = 1920;
   desktopHeight = 1080;
-  TOptions& o = options();
+  Options& o = options();
   o.fullScreen = 0;
   o.openScreen();
   EXPECT_FALSE(plat::gfx().fullScreen());

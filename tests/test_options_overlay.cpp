@@ -7,12 +7,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "screens/ScreenRunner.h"
 #include "TestUtil.h"
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "app/Globals.h"
-#include "app/GlobalSnd.h"
-#include "app/Options.h"
-#include "app/Screen.h"
+#include "screens/SoundManager.h"
+#include "screens/Options.h"
+#include "screens/Screen.h"
 #include "gui/Font.h"
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
@@ -26,7 +27,7 @@
 namespace {
 
 // Stands for whatever screen the overlay is opened over.
-struct BelowScreen : TEkran {
+struct BelowScreen : Screen {
   int draws = 0;
   void draw() override { ++draws; }
 };
@@ -52,23 +53,23 @@ struct OverlayTest : ::testing::Test {
     ASSERT_TRUE(plat::init(cfg));
     plat::useFakeClock(10000);
     // The frame timer outlives each test; it must not see the clock go back.
-    TDeltaTime::global().OldTime = plat::millisecs();
+    FrameTimer::global().oldTime = plat::millisecs();
     plat::input().reset();
-    options() = TOptions();
+    options() = Options();
     // The headless desktop; other tests may have left other sizes behind.
     oldDesktopW = desktopWidth;
     oldDesktopH = desktopHeight;
     desktopWidth = 1024;
     desktopHeight = 768;
-    TOptions& o = options();
+    Options& o = options();
     o.fullScreen = 0;
     o.openScreen();
     o.setup();
-    ASSERT_TRUE(o.Gui);
-    ASSERT_TRUE(o.kosc);
-    ASSERT_TRUE(o.pasek);
+    ASSERT_TRUE(o.gui);
+    ASSERT_TRUE(o.sliderKnob);
+    ASSERT_TRUE(o.sliderBar);
     delta = 1;
-    TMouse& m = mouse();
+    Mouse& m = mouse();
     m.cur = nullptr;
     m.x = m.y = m.px = m.py = 0;
     m.leftPressed = m.leftHolded = m._leftHolded = 0;
@@ -82,12 +83,12 @@ struct OverlayTest : ::testing::Test {
   void TearDown() override {
     plat::setFrameHook(nullptr);
     options().setupMouse();
-    options() = TOptions();
+    options() = Options();
     userDir = oldUserDir;
     desktopWidth = oldDesktopW;
     desktopHeight = oldDesktopH;
     plat::gfx().setFont(nullptr);
-    TMyFont::clearCache();
+    FontCache::clearCache();
     globalFonts().clear();
     globalThemes().clear();
     currentTheme() = nullptr;
@@ -97,10 +98,10 @@ struct OverlayTest : ::testing::Test {
 
   // Centre of a widget of the overlay.
   static std::pair<float, float> centreOf(const std::string& id) {
-    auto item = options().Gui->getItem(id);
+    auto item = options().gui->getItem(id);
     EXPECT_TRUE(item) << id;
     if (!item || !item->dim) return {0, 0};
-    const TDim& d = *item->dim;
+    const Rect& d = *item->dim;
     return {d.x1 + (d.x2 - d.x1) / 2, d.y1 + (d.y2 - d.y1) / 2};
   }
   static void at(float x, float y, bool down) {
@@ -123,7 +124,7 @@ struct OverlayTest : ::testing::Test {
   }
   void clickOk(int from) { clickAt(from, "ok"); }
   static bool shown(const std::string& id) {
-    auto item = options().Gui->getItem(id);
+    auto item = options().gui->getItem(id);
     return item && item->_v == 1 && item->_a == 1;
   }
   // One overlay frame without the loop, for slider drags.
@@ -135,13 +136,13 @@ struct OverlayTest : ::testing::Test {
 };
 
 TEST_F(OverlayTest, ButtonsDependOnTheScreenBelow) {
-  TOptions& o = options();
+  Options& o = options();
   BelowScreen play, jigsaw;
-  o.playScreen = &play;
+  o.playScreenPtr = &play;
   o.jigsawScreen = &jigsaw;
   struct Case {
     const char* name;
-    TEkran* screen;
+    Screen* screen;
     bool restart, mainMenu, credits, gallery;
   } cases[] = {
       {"main menu or any other screen", &below, false, false, true, true},
@@ -167,12 +168,12 @@ TEST_F(OverlayTest, ButtonsDependOnTheScreenBelow) {
 TEST_F(OverlayTest, LayoutHasEveryIdAndTheSlidersOverTheirGrooves) {
   for (const char* id : {"ok", "on", "off", "onW", "offW", "onC", "offC", "plus1", "minus1", "plus2", "minus2",
                          "credits", "gallery", "restart", "MAINMENU"}) {
-    auto item = options().Gui->getItem(id);
+    auto item = options().gui->getItem(id);
     ASSERT_TRUE(item) << id;
     ASSERT_TRUE(item->dim) << id;
     // No button may cover the slider rectangles or the help hotspot, or a
     // press there would do two things at once.
-    const TDim& d = *item->dim;
+    const Rect& d = *item->dim;
     auto overlaps = [&](float x, float y, float w, float h) {
       return d.x1 < x + w && x < d.x2 && d.y1 < y + h && y < d.y2;
     };
@@ -181,64 +182,64 @@ TEST_F(OverlayTest, LayoutHasEveryIdAndTheSlidersOverTheirGrooves) {
     EXPECT_FALSE(overlaps(620, 360, 40, 55)) << id;
   }
   // The bar fills the groove from 378 to just past the knob's last place.
-  EXPECT_GE(options().pasek->width(), 293);
+  EXPECT_GE(options().sliderBar->width(), 293);
 }
 
 TEST_F(OverlayTest, EscapeClosesTheOverlayAndSavesTheSettings) {
-  TOptions& o = options();
+  Options& o = options();
   o.musicVol = 0.75f;
   script[25] = [] { plat::input().pressKey(plat::KEY_ESCAPE); };
   script[26] = [] { plat::input().releaseKey(plat::KEY_ESCAPE); };
-  EXPECT_EQ(o.mainLoop(&below), "");
+  EXPECT_EQ(runScreen(o, 0, &below), Command::None);
   EXPECT_EQ(o.alpha, 0);
   EXPECT_EQ(o.fade, 0) << "the veil is lifted too";
   EXPECT_GT(below.draws, 40) << "the screen below is drawn every frame";
   EXPECT_LT(frameNo, 200);
-  TOptions back;
+  Options back;
   back.loadOptions();
   EXPECT_NEAR(back.musicVol, 0.75f, 1e-6);
 }
 
 TEST_F(OverlayTest, EscapeDuringTheFadeInIsKeptForWhenTheOverlayIsShownButOldHitsAreNot) {
-  TOptions& o = options();
+  Options& o = options();
   // A hit the screen below left unread must not close the overlay at once.
   plat::input().pressKey(plat::KEY_ESCAPE);
   plat::input().releaseKey(plat::KEY_ESCAPE);
   clickOk(60);
-  o.mainLoop(&below);
+  runScreen(o, 0, &below);
   EXPECT_GT(frameNo, 60);
 }
 
 TEST_F(OverlayTest, OkButtonsAndResults) {
-  TOptions& o = options();
+  Options& o = options();
   BelowScreen play;
-  o.playScreen = &play;
+  o.playScreenPtr = &play;
   struct Case {
     const char* button;
-    TEkran* screen;
-    const char* result;
+    Screen* screen;
+    Command result;
   } cases[] = {
-      {"ok", &below, ""},
-      {"restart", &play, "RESTART"},
-      {"MAINMENU", &play, "MAIN-MENU"},
+      {"ok", &below, Command::None},
+      {"restart", &play, Command::RestartLevel},
+      {"MAINMENU", &play, Command::MainMenu},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     frameNo = 0;
     script.clear();
     clickAt(25, c.button);
-    EXPECT_EQ(o.mainLoop(c.screen), c.result);
+    EXPECT_EQ(runScreen(o, 0, c.screen), c.result);
     EXPECT_LT(frameNo, 200);
   }
 }
 
 TEST_F(OverlayTest, CreditsAndGalleryRunTheirHooksOrOnlySaySo) {
-  TOptions& o = options();
+  Options& o = options();
   clickAt(25, "credits");
   clickAt(30, "gallery");
   clickOk(35);
   testing::internal::CaptureStdout();
-  o.mainLoop(&below);
+  runScreen(o, 0, &below);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("no credits screen"), std::string::npos) << out;
   EXPECT_NE(out.find("no gallery screen"), std::string::npos) << out;
@@ -255,14 +256,14 @@ TEST_F(OverlayTest, CreditsAndGalleryRunTheirHooksOrOnlySaySo) {
   clickAt(25, "credits");
   clickAt(30, "gallery");
   clickOk(40);
-  o.mainLoop(&below);
+  runScreen(o, 0, &below);
   EXPECT_EQ(credits, 1);
   EXPECT_EQ(galleryArg, 1);
   EXPECT_GT(frameNo, 40) << "the gallery's pending Escape was flushed";
 }
 
 TEST_F(OverlayTest, TogglesSwitchDisplayWideScreenAndCursor) {
-  TOptions& o = options();
+  Options& o = options();
   auto& g = plat::gfx();
   ASSERT_FALSE(g.fullScreen());
   clickAt(25, "off");   // to full screen
@@ -270,7 +271,7 @@ TEST_F(OverlayTest, TogglesSwitchDisplayWideScreenAndCursor) {
   clickAt(35, "offW");  // wide screen, reopened in full screen
   script[40] = [&] { EXPECT_TRUE(shown("on") && !shown("off")); };
   clickOk(45);
-  o.mainLoop(&below);
+  runScreen(o, 0, &below);
   EXPECT_EQ(o.fullScreen, 1);
   EXPECT_TRUE(g.fullScreen());
   EXPECT_EQ(o.customCursor, 1);
@@ -283,19 +284,19 @@ TEST_F(OverlayTest, TogglesSwitchDisplayWideScreenAndCursor) {
   clickAt(25, "on");
   clickAt(30, "onC");
   clickOk(35);
-  o.mainLoop(&below);
+  runScreen(o, 0, &below);
   EXPECT_EQ(o.fullScreen, 0);
   EXPECT_FALSE(g.fullScreen());
   EXPECT_EQ(o.customCursor, 0);
   EXPECT_EQ(mouse()._v, 0);
-  TOptions back;
+  Options back;
   back.loadOptions();
   EXPECT_EQ(back.fullScreen, 0);
   EXPECT_EQ(back.wideScreen, 1);
 }
 
 TEST_F(OverlayTest, VolumeButtonsStepAndStayInRange) {
-  TOptions& o = options();
+  Options& o = options();
   struct Case {
     const char* button;
     float music, sound;
@@ -316,17 +317,17 @@ TEST_F(OverlayTest, VolumeButtonsStepAndStayInRange) {
     script.clear();
     for (int i = 0; i < c.presses; ++i) clickAt(25 + 2 * i, c.button);
     clickOk(26 + 2 * c.presses);
-    o.mainLoop(&below);
+    runScreen(o, 0, &below);
     EXPECT_NEAR(o.musicVol, c.wantMusic, 1e-5);
     EXPECT_NEAR(o.soundVol, c.wantSound, 1e-5);
-    EXPECT_NEAR(globalSnd().musicVol, o.musicVol, 1e-6);
+    EXPECT_NEAR(soundManager().musicVol, o.musicVol, 1e-6);
     EXPECT_LE(o.musicVol, 1.0f);
     EXPECT_GE(o.soundVol, 0.0f);
   }
 }
 
 TEST_F(OverlayTest, DraggingTheSliders) {
-  TOptions& o = options();
+  Options& o = options();
   o.prepare(&below);
   // Press inside the music slider and drag past its right end.
   step(500, 224, true);
@@ -334,7 +335,7 @@ TEST_F(OverlayTest, DraggingTheSliders) {
   // The pointer's canvas position may round a pixel either way.
   EXPECT_NEAR(mouse().x, 500, 1);
   EXPECT_NEAR(o.musicVol, (mouse().x - 380) / 291.0f, 1e-5);
-  EXPECT_NEAR(globalSnd().musicVol, o.musicVol, 1e-6);
+  EXPECT_NEAR(soundManager().musicVol, o.musicVol, 1e-6);
   step(900, 224, true);
   EXPECT_NEAR(o.musicVol, 290.0f / 291, 1e-5) << "the far right is one short of the full width";
   // Out of the slider's band the knob stays where it was.
@@ -364,17 +365,17 @@ TEST_F(OverlayTest, DraggingTheSliders) {
 }
 
 TEST_F(OverlayTest, HoveringTheBulbLightsTheHelp) {
-  TOptions& o = options();
+  Options& o = options();
   o.prepare(&below);
   for (int i = 0; i < 30; ++i) step(640, 385, false);
-  EXPECT_EQ(o.Gui->_over, "HELP");
-  EXPECT_EQ(o.dZarAlpha, 1);
-  EXPECT_EQ(o.zarAlpha, 1);
+  EXPECT_EQ(o.gui->_over, "HELP");
+  EXPECT_EQ(o.helpTipAlphaTarget, 1);
+  EXPECT_EQ(o.helpTipAlpha, 1);
   step(640, 385, true);
-  EXPECT_EQ(o.Gui->_clicked, "HELP");
+  EXPECT_EQ(o.gui->_clicked, "HELP");
   step(100, 100, false);
-  EXPECT_EQ(o.dZarAlpha, 0);
-  EXPECT_NEAR(o.zarAlpha, 0.95f, 0.01) << "the help fades at 0.05 a frame";
+  EXPECT_EQ(o.helpTipAlphaTarget, 0);
+  EXPECT_NEAR(o.helpTipAlpha, 0.95f, 0.01) << "the help fades at 0.05 a frame";
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include "app/Globals.h"
 #include "board/Level.h"
 #include "platform/Files.h"
-#include "screens/Dogs.h"
-#include "screens/LevelManager.h"
-#include "screens/Profile.h"
-#include "screens/PuzzleLevel.h"
-#include "screens/TutorialTips.h"
+#include "campaign/Dogs.h"
+#include "campaign/LevelManager.h"
+#include "campaign/Profile.h"
+#include "campaign/PuzzleLevel.h"
+#include "campaign/TutorialTips.h"
 #include "test_board_util.h"
 
 namespace {
@@ -34,8 +34,8 @@ const char* kJigsaw =
 struct ProfileTest : ::testing::Test {
   TempDir dir;
   std::string oldUserDir, here;
-  TM3Catalogs cat;
-  std::shared_ptr<TLevel> onBoard;  // what the play screen was handed last
+  BoardCatalogs cat;
+  std::shared_ptr<Level> onBoard;  // what the play screen was handed last
   int boardLevelTime = 77;
 
   void SetUp() override {
@@ -48,36 +48,36 @@ struct ProfileTest : ::testing::Test {
     boardtest::fillCatalogs(cat);
     ProfilePlayScreen& play = profilePlayScreen();
     play.catalogs = [this] { return &cat; };
-    play.setLevel = [this](const std::shared_ptr<TLevel>& l) { onBoard = l; };
+    play.setLevel = [this](const std::shared_ptr<Level>& l) { onBoard = l; };
     play.levelTime = [this] { return boardLevelTime; };
     play.level = [this] { return onBoard; };
     writeBytes(dir.file("data/PuzzleLevels/puzzleLevel-1.dat"), kJigsaw);
     writeBytes(dir.file("data/PuzzleLevels/dog2.dat"), kJigsaw);
     writeLevel("data/levels/level-a.lvl", {"AB2", "CDE"});
     writeLevel("data/levels/level-b.lvl", {"AAB", "3CD", "EFG"});
-    TLevelManager& lm = levelManager();
+    LevelManager& lm = levelManager();
     lm.questLevels.clear();
     for (int n = 1; n <= 60; ++n)
-      lm.questLevels.push_back(TLevelData{n, n % 2 ? "data/levels/level-a.lvl" : "data/levels/level-b.lvl"});
-    lm.puzzleList2.clear();
-    for (int n = 1; n <= 10; ++n) lm.puzzleList2.push_back(TPuzzleData{n, (n + 1) / 2});
-    TDogCatalog& dogs = dogCatalog();
+      lm.questLevels.push_back(LevelData{n, n % 2 ? "data/levels/level-a.lvl" : "data/levels/level-b.lvl"});
+    lm.pieceLevelList.clear();
+    for (int n = 1; n <= 10; ++n) lm.pieceLevelList.push_back(PuzzleData{n, (n + 1) / 2});
+    DogCatalog& dogs = dogCatalog();
     dogs.dogsList.clear();
     dogs.loaded = true;
     const char* jigsaws[] = {"data/PuzzleLevels/puzzleLevel-1.dat", "data/PuzzleLevels/dog2.dat", ""};
     const int starts[] = {1, 4, 8};
     for (int i = 0; i < 3; ++i) {
-      auto d = std::make_shared<TPies>();
+      auto d = std::make_shared<Dog>();
       d->id = i + 1;
       d->startLevel = starts[i];
       d->puzzleLevel = jigsaws[i];
       dogs.dogsList.push_back(d);
     }
-    TTipCatalog& tips = tipCatalog();
+    TipCatalog& tips = tipCatalog();
     tips.allTips.clear();
     tips.loaded = true;
     for (const char* id : {"FIRST-SWAP", "HAMMER", "PUZZLE"}) {
-      auto t = std::make_shared<TTutorialTip>();
+      auto t = std::make_shared<TutorialTip>();
       t->id = id;
       tips.allTips.push_back(t);
     }
@@ -85,11 +85,11 @@ struct ProfileTest : ::testing::Test {
   }
   void TearDown() override {
     setCurrentProfile(nullptr);
-    profileList() = TProfileList();
+    profileList() = ProfileList();
     profilePlayScreen() = ProfilePlayScreen();
-    dogCatalog() = TDogCatalog();
-    tipCatalog() = TTipCatalog();
-    levelManager() = TLevelManager();
+    dogCatalog() = DogCatalog();
+    tipCatalog() = TipCatalog();
+    levelManager() = LevelManager();
     plat::testing::setBeforeRenameHook(nullptr);
     userDir = oldUserDir;
     plat::changeFolder(here);
@@ -97,32 +97,32 @@ struct ProfileTest : ::testing::Test {
 
   void writeLevel(const std::string& path, const std::vector<std::string>& rows) {
     auto l = boardtest::board(cat, rows);
-    l->czas = l->maxCzas = 90;
+    l->timeLimit = l->maxTime = 90;
     std::filesystem::create_directories(std::filesystem::path(dir.file(path)).parent_path());
     ASSERT_TRUE(l->save(dir.file(path)));
   }
 
   // A profile in mid-campaign with something in every list it saves.
-  std::shared_ptr<TProfile> busyProfile(const std::string& name) {
-    auto p = std::make_shared<TProfile>();
+  std::shared_ptr<Profile> busyProfile(const std::string& name) {
+    auto p = std::make_shared<Profile>();
     p->name = name;
-    p->nrLevelu = 5;
-    p->nrStageu = 2;
+    p->levelNumber = 5;
+    p->stageNumber = 2;
     p->puzzles = 3;
     p->score = 12345;
     p->gameType = "PUZZLE";
     p->gameMode = "RELAXED";
-    p->pies = dogCatalog().getDog(2);
-    p->bylyPsy = {dogCatalog().getDog(1)};
+    p->dog = dogCatalog().getDog(2);
+    p->shownDogs = {dogCatalog().getDog(1)};
     p->puzzleLevel = loadPuzzleLevel("data/PuzzleLevels/puzzleLevel-1.dat", 0, false);
     p->activePuzzles = {p->puzzleLevel->getPuzzleById(2), p->puzzleLevel->getPuzzleById(1)};
     p->questLevel = loadLevel("data/levels/level-b.lvl", cat);
     p->powerUp[0].data = 7;
-    p->powerUp[2].aktywny = 1;
-    p->lekcjeTutoriala = {tipCatalog().findTip("HAMMER")};
+    p->powerUp[2].active = 1;
+    p->tutorialTips = {tipCatalog().findTip("HAMMER")};
     return p;
   }
-  std::string profileFile(const TProfile& p) const { return p.folder() + "profile.dat"; }
+  std::string profileFile(const Profile& p) const { return p.folder() + "profile.dat"; }
 };
 
 }  // namespace
@@ -131,11 +131,11 @@ TEST_F(ProfileTest, IdsAndFoldersComeFromTheUpperCasedName) {
   const std::pair<std::string, std::string> cases[] = {
       {"Ann", "65-78-78-"}, {"ann", "65-78-78-"}, {"", ""}, {"R2 d", "82-50-32-68-"}, {"Zoë", "90-79-203-"}};
   for (const auto& [name, id] : cases) {
-    TProfile p;
+    Profile p;
     p.name = name;
     EXPECT_EQ(p.getMyID(), id) << name;
   }
-  TProfile ann;
+  Profile ann;
   ann.name = "Ann";
   EXPECT_EQ(ann.folder(), userDir + "/Profiles/65-78-78-/");
 }
@@ -151,31 +151,31 @@ TEST_F(ProfileTest, SavedProfileLoadsBackAndSavesTheSameBytes) {
 
   auto q = loadProfile(profileFile(*p));
   EXPECT_EQ(q->name, "Ann");
-  EXPECT_EQ(q->nrLevelu, 5);
-  EXPECT_EQ(q->nrStageu, 2);
+  EXPECT_EQ(q->levelNumber, 5);
+  EXPECT_EQ(q->stageNumber, 2);
   EXPECT_EQ(q->puzzles, 3);
   EXPECT_EQ(q->score, 12345);
   EXPECT_EQ(q->gameType, "PUZZLE");
   EXPECT_EQ(q->gameMode, "RELAXED");
-  EXPECT_EQ(q->pies, dogCatalog().getDog(2));
-  ASSERT_EQ(q->bylyPsy.size(), 1u);
-  EXPECT_EQ(q->bylyPsy[0], dogCatalog().getDog(1)) << "a dog met is the catalogue's dog, not a copy";
+  EXPECT_EQ(q->dog, dogCatalog().getDog(2));
+  ASSERT_EQ(q->shownDogs.size(), 1u);
+  EXPECT_EQ(q->shownDogs[0], dogCatalog().getDog(1)) << "a dog met is the catalogue's dog, not a copy";
   ASSERT_EQ(q->activePuzzles.size(), 2u);
   EXPECT_EQ(q->activePuzzles[0], q->puzzleLevel->getPuzzleById(2));
   ASSERT_TRUE(q->questLevel);
   EXPECT_EQ(q->questLevel->rows, 3);
   EXPECT_EQ(q->questLevel->profileLevelTime, 77) << "the level's elapsed time comes back for a resumed level";
   EXPECT_EQ(q->powerUp[0].data, 7);
-  EXPECT_EQ(q->powerUp[2].aktywny, 1);
-  ASSERT_EQ(q->lekcjeTutoriala.size(), 1u);
-  EXPECT_EQ(q->lekcjeTutoriala[0]->id, "HAMMER");
+  EXPECT_EQ(q->powerUp[2].active, 1);
+  ASSERT_EQ(q->tutorialTips.size(), 1u);
+  EXPECT_EQ(q->tutorialTips[0]->id, "HAMMER");
 
   ASSERT_TRUE(q->save());
   for (size_t i = 0; i < std::size(files); ++i) EXPECT_EQ(readBytes(folder + files[i]), before[i]) << files[i];
 }
 
 TEST_F(ProfileTest, ProfileWithoutLevelInProgressSavesNoLevel) {
-  TProfile p;
+  Profile p;
   p.name = "Bo";
   ASSERT_TRUE(p.save());
   const std::string text = readBytes(profileFile(p));
@@ -206,7 +206,7 @@ TEST_F(ProfileTest, SaveKilledBeforeAnyRenameLeavesTheOldProfileWhole) {
     if (pid == 0) {
       renamesLeft = killAt;
       plat::testing::setBeforeRenameHook(dieAtRename);
-      p->nrLevelu = 6;
+      p->levelNumber = 6;
       p->score = 99999;
       p->save();
       ::_exit(0);
@@ -217,7 +217,7 @@ TEST_F(ProfileTest, SaveKilledBeforeAnyRenameLeavesTheOldProfileWhole) {
     ASSERT_EQ(WEXITSTATUS(status), 42) << "the simulated crash did not happen";
     EXPECT_EQ(readBytes(profileFile(*p)), oldBytes);
     auto q = loadProfile(profileFile(*p));
-    EXPECT_EQ(q->nrLevelu, 5);
+    EXPECT_EQ(q->levelNumber, 5);
     EXPECT_EQ(q->score, 12345);
     EXPECT_TRUE(q->questLevel);
     EXPECT_EQ(q->activePuzzles.size(), 2u);
@@ -258,15 +258,15 @@ TEST_F(ProfileTest, HostileProfileFilesLoadWithDefaultsAndAMessage) {
     auto p = loadProfile(profileFile(*good));
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(out.empty()) << "no message";
-    EXPECT_GE(p->nrLevelu, 1);
-    EXPECT_LE(p->nrLevelu, 192);
+    EXPECT_GE(p->levelNumber, 1);
+    EXPECT_LE(p->levelNumber, 192);
     EXPECT_GE(p->score, 0);
     EXPECT_TRUE(p->gameMode == "TIMED" || p->gameMode == "RELAXED") << p->gameMode;
     EXPECT_TRUE(p->gameType.empty() || p->gameType == "PUZZLE") << p->gameType;
-    for (auto& d : p->bylyPsy) EXPECT_TRUE(d && dogCatalog().getDog(d->id) == d);
+    for (auto& d : p->shownDogs) EXPECT_TRUE(d && dogCatalog().getDog(d->id) == d);
     for (auto& piece : p->activePuzzles) EXPECT_TRUE(piece && p->puzzleLevel->getPuzzleById(piece->id) == piece);
-    for (auto& tip : p->lekcjeTutoriala) EXPECT_TRUE(tip && tipCatalog().findTip(tip->id) == tip);
-    EXPECT_LE(p->bylyPsy.size(), 1u);
+    for (auto& tip : p->tutorialTips) EXPECT_TRUE(tip && tipCatalog().findTip(tip->id) == tip);
+    EXPECT_LE(p->shownDogs.size(), 1u);
     EXPECT_LE(p->activePuzzles.size(), 2u);
     EXPECT_TRUE(p->save()) << "a repaired profile saves again";
   }
@@ -276,7 +276,7 @@ TEST_F(ProfileTest, MissingFilesGiveAFreshStart) {
   testing::internal::CaptureStdout();
   auto p = loadProfile(userDir + "/Profiles/nobody/profile.dat");
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(p->nrLevelu, 1);
+  EXPECT_EQ(p->levelNumber, 1);
   EXPECT_FALSE(p->questLevel);
   ASSERT_TRUE(p->puzzleLevel);
   EXPECT_EQ(p->puzzleLevel->allPuzzles.size(), 4u) << "the fallback jigsaw";
@@ -293,14 +293,14 @@ TEST_F(ProfileTest, MissingFilesGiveAFreshStart) {
 }
 
 TEST_F(ProfileTest, QuestProgressTable) {
-  auto p = std::make_shared<TProfile>();
+  auto p = std::make_shared<Profile>();
   p->name = "Dee";
   setCurrentProfile(p);
   p->score = 500;
-  p->QUEST_startNew();
-  EXPECT_EQ(p->nrLevelu, 1);
+  p->startNewQuest();
+  EXPECT_EQ(p->levelNumber, 1);
   EXPECT_EQ(p->score, 0);
-  EXPECT_EQ(p->pies, dogCatalog().getDog(1));
+  EXPECT_EQ(p->dog, dogCatalog().getDog(1));
   ASSERT_TRUE(p->questLevel);
   EXPECT_EQ(onBoard, p->questLevel) << "the level was handed to the play screen";
   ASSERT_EQ(p->puzzleLevel->allPuzzles.size(), 4u);
@@ -320,27 +320,27 @@ TEST_F(ProfileTest, QuestProgressTable) {
   const Row rows[] = {{1, 1, 1}, {2, 1, 1}, {6, 1, 3}, {7, 2, 4},   {14, 2, -1}, {15, 3, -1},
                       {23, 3, -1}, {24, 4, -1}, {34, 4, -1}, {35, 5, -1}, {45, 5, -1}, {46, 6, -1}};
   for (const Row& r : rows) {
-    p->nrLevelu = r.level;
-    p->QUEST_loadActLevel();
+    p->levelNumber = r.level;
+    p->loadCurrentQuestLevel();
     int slots = 0;
-    for (auto& u : p->powerUp) slots += u.odkryty;
+    for (auto& u : p->powerUp) slots += u.unlocked;
     EXPECT_EQ(slots, r.slots) << "level " << r.level;
-    for (int k = 0; k < r.slots; ++k) EXPECT_EQ(p->powerUp[k].odkryty, 1) << "level " << r.level << " slot " << k + 1;
+    for (int k = 0; k < r.slots; ++k) EXPECT_EQ(p->powerUp[k].unlocked, 1) << "level " << r.level << " slot " << k + 1;
     EXPECT_EQ(puzzlesDueAfterLevel(r.level), r.due) << "level " << r.level;
     EXPECT_EQ(p->questLevel->rows, r.level % 2 ? 2 : 3) << "level " << r.level;
   }
 
   // The stages follow the dogs: 1 -> 2 -> 3 -> the end.
-  p->nrLevelu = 4;
+  p->levelNumber = 4;
   p->puzzles = 2;
   p->addPuzzles(2);
   EXPECT_EQ(p->newStage(), 0);
   EXPECT_EQ(p->getNextStage(), "GALERIA");
-  EXPECT_EQ(p->nrStageu, 2);
-  EXPECT_EQ(p->pies, dogCatalog().getDog(2));
+  EXPECT_EQ(p->stageNumber, 2);
+  EXPECT_EQ(p->dog, dogCatalog().getDog(2));
   EXPECT_EQ(p->newStage(), 1);
-  ASSERT_EQ(p->bylyPsy.size(), 1u);
-  EXPECT_EQ(p->bylyPsy[0], dogCatalog().getDog(1));
+  ASSERT_EQ(p->shownDogs.size(), 1u);
+  EXPECT_EQ(p->shownDogs[0], dogCatalog().getDog(1));
   EXPECT_EQ(p->puzzles, 0);
   EXPECT_TRUE(p->activePuzzles.empty());
   EXPECT_TRUE(p->questLevel);
@@ -348,22 +348,22 @@ TEST_F(ProfileTest, QuestProgressTable) {
   // The third dog names no jigsaw file: the stage falls back to the first.
   EXPECT_EQ(p->getNextStage(), "GALERIA");
   EXPECT_EQ(p->puzzleLevel->allPuzzles.size(), 4u);
-  ASSERT_EQ(p->bylyPsy.size(), 2u);
+  ASSERT_EQ(p->shownDogs.size(), 2u);
 
   EXPECT_EQ(p->getNextStage(), "STORY");
   EXPECT_FALSE(p->questLevel) << "nothing left to resume";
   EXPECT_EQ(p->canResumeQuest(), 0);
 
   // A level number the lists do not know leaves no level, with a message.
-  p->nrLevelu = 150;
+  p->levelNumber = 150;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(p->QUEST_loadActLevel(), 0);
+  EXPECT_EQ(p->loadCurrentQuestLevel(), 0);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("no level 150"), std::string::npos);
   EXPECT_FALSE(p->questLevel);
 }
 
 TEST_F(ProfileTest, UnlockingPieces) {
-  TProfile p;
+  Profile p;
   p.puzzleLevel = loadPuzzleLevel("data/PuzzleLevels/puzzleLevel-1.dat", 0, false);
   EXPECT_EQ(p.allPuzzles(), 0);
   // Three pieces are active in the file; asking for two only sets flags.
@@ -393,11 +393,11 @@ TEST_F(ProfileTest, UnlockingPieces) {
 TEST_F(ProfileTest, JigsawStateSurvivesSaveAndLoad) {
   auto a = loadPuzzleLevel("data/PuzzleLevels/puzzleLevel-1.dat", 0, false);
   ASSERT_EQ(a->puzzles.size(), 3u);
-  auto grp = std::dynamic_pointer_cast<TPuzzleGroup>(a->puzzles[1]);
+  auto grp = std::dynamic_pointer_cast<PuzzleGroup>(a->puzzles[1]);
   ASSERT_TRUE(grp);
-  ASSERT_EQ(grp->grupa.size(), 2u);
-  EXPECT_EQ(grp->grupa[0]->id, 2);
-  EXPECT_EQ(a->allPuzzles[0]->sasiedzi.size(), 2u);
+  ASSERT_EQ(grp->members.size(), 2u);
+  EXPECT_EQ(grp->members[0]->id, 2);
+  EXPECT_EQ(a->allPuzzles[0]->neighbours.size(), 2u);
   ASSERT_TRUE(a->save(dir.file("copy.dat")));
   EXPECT_EQ(loadPuzzleLevel(dir.file("copy.dat"), 0, false)->saveText(), a->saveText());
 
@@ -409,9 +409,9 @@ TEST_F(ProfileTest, JigsawStateSurvivesSaveAndLoad) {
 
 TEST_F(ProfileTest, SeenTipsBelongToEachProfile) {
   auto ann = busyProfile("Ann");  // has seen HAMMER
-  auto bo = std::make_shared<TProfile>();
+  auto bo = std::make_shared<Profile>();
   bo->name = "Bo";
-  TTipCatalog& tips = tipCatalog();
+  TipCatalog& tips = tipCatalog();
   setCurrentProfile(ann);
   EXPECT_EQ(tips.pendingTips.size(), 2u);
   EXPECT_FALSE(tips.getTipById("hammer"));
@@ -419,39 +419,39 @@ TEST_F(ProfileTest, SeenTipsBelongToEachProfile) {
   EXPECT_EQ(tips.pendingTips.size(), 3u) << "Bo still gets the tip Ann has seen";
   EXPECT_TRUE(tips.getTipById("hammer"));
   setCurrentProfile(ann);
-  ann->QUEST_startNew();
+  ann->startNewQuest();
   EXPECT_EQ(tips.pendingTips.size(), 3u) << "a new quest shows every tip again";
 }
 
 TEST_F(ProfileTest, ProfileListKeepsNamesAndTheCurrentOne) {
-  TProfileList& list = profileList();
+  ProfileList& list = profileList();
   // No list yet: an empty one is written and nobody is current.
   list.loadProfiles();
   EXPECT_TRUE(list.profiles.empty());
   EXPECT_FALSE(list.profile);
-  EXPECT_NE(readBytes(TProfileList::listPath()).find("\"NULL\""), std::string::npos);
+  EXPECT_NE(readBytes(ProfileList::listPath()).find("\"NULL\""), std::string::npos);
 
   auto ann = busyProfile("Ann");
-  auto bo = std::make_shared<TProfile>();
+  auto bo = std::make_shared<Profile>();
   bo->name = "Bo";
-  bo->nrLevelu = 9;
+  bo->levelNumber = 9;
   ASSERT_TRUE(ann->save());
   setCurrentProfile(ann);
   setCurrentProfile(bo);
   ASSERT_EQ(list.profiles.size(), 2u);
   ASSERT_TRUE(list.save());
 
-  TProfileList again;
+  ProfileList again;
   again.loadProfiles();
   ASSERT_EQ(again.profiles.size(), 2u);
   EXPECT_EQ(again.profiles[0]->name, "Ann");
-  EXPECT_EQ(again.profiles[0]->nrLevelu, 5);
+  EXPECT_EQ(again.profiles[0]->levelNumber, 5);
   ASSERT_TRUE(again.profile);
   EXPECT_EQ(again.profile->name, "Bo");
-  EXPECT_EQ(again.profile->nrLevelu, 9);
+  EXPECT_EQ(again.profile->levelNumber, 9);
 
   // A damaged list names nobody without crashing.
-  writeBytes(TProfileList::listPath(), "Profiles {\n\ti = 1e15\n\tActProfile = 5\n\tProfile1 = \"\"\n}\n");
+  writeBytes(ProfileList::listPath(), "Profiles {\n\ti = 1e15\n\tActProfile = 5\n\tProfile1 = \"\"\n}\n");
   testing::internal::CaptureStdout();
   again.loadProfiles();
   EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/Canvas.h"
-#include "app/Screen.h"
+#include "core/Canvas.h"
+#include "screens/Screen.h"
+#include "screens/ScreenRunner.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
@@ -14,45 +15,45 @@ TEST(ScreenFades, AlphaAndVeilStopExactlyAtTheirTargets) {
   };
   delta = 1;
   for (const Case& c : {Case{0.98f, 1, 1}, Case{0.02f, 0, 0}, Case{0.5f, 1, 0.55f}, Case{0.5f, 0, 0.45f}, Case{1, 1, 1}}) {
-    TEkran s;
+    Screen s;
     s.alpha = c.from;
     s.dAlpha = c.to;
-    s._updateAlpha();
+    s.updateAlpha();
     EXPECT_FLOAT_EQ(s.alpha, c.expected) << c.from << " -> " << c.to;
     s.fade = c.from;
     s.dFade = c.to;
-    s._updateFade();
+    s.updateFade();
     EXPECT_FLOAT_EQ(s.fade, c.expected);
   }
 }
 
 TEST(FrameTimer, DeltaFollowsTheElapsedTimeAndFpsCountsWholeSeconds) {
   plat::useFakeClock(10000);
-  TDeltaTime* t = TDeltaTime::Create(60);
-  t->Update();  // sets the reference time
-  EXPECT_EQ(t->FPS(), 0);
+  FrameTimer* t = FrameTimer::create(60);
+  t->update();  // sets the reference time
+  EXPECT_EQ(t->framesPerSecond(), 0);
   plat::advanceFakeClock(50);
-  t->Update();
-  EXPECT_FLOAT_EQ(t->CurrDelta(), 3.0f) << "a 50 ms frame at 60 fps";
+  t->update();
+  EXPECT_FLOAT_EQ(t->currentDelta(), 3.0f) << "a 50 ms frame at 60 fps";
   for (int i = 0; i < 55; ++i) {  // 50 + 55 x 16.7 ms: still under a second
     plat::advanceFakeClock(1000.0 / 60.0);
-    t->Update();
+    t->update();
   }
-  EXPECT_EQ(t->FPS(), 0) << "no whole second has passed yet";
+  EXPECT_EQ(t->framesPerSecond(), 0) << "no whole second has passed yet";
   plat::advanceFakeClock(1000.0 / 60.0 * 5);
-  t->Update();
-  EXPECT_GE(t->FPS(), 55);
-  EXPECT_LE(t->FPS(), 60);
-  auto& list = TDeltaTime::timers();
+  t->update();
+  EXPECT_GE(t->framesPerSecond(), 55);
+  EXPECT_LE(t->framesPerSecond(), 60);
+  auto& list = FrameTimer::timers();
   EXPECT_NE(std::find(list.begin(), list.end(), t), list.end());
-  t->Destroy();
+  t->destroy();
   EXPECT_EQ(std::find(list.begin(), list.end(), t), list.end());
   delete t;
 }
 
 TEST(Counter, PingPongRunsTwentyFramesEachWay) {
   delta = 1;
-  auto c = TRMCounter::createCounter(0, 1, 1);
+  auto c = EasedCounter::createCounter(0, 1, 1);
   for (int i = 0; i < 19; ++i) c->update();
   EXPECT_LT(c->v, 1.0f);
   c->update();
@@ -137,7 +138,7 @@ TEST_F(HeadlessFixture, MissingImageIsReportedAndDrawsNothing) {
 }
 
 TEST_F(HeadlessFixture, MouseClickVersusHold) {
-  TMouse m;
+  Mouse m;
   auto& in = plat::input();
   // A short press: no click while held, one click on release.
   in.pressMouse(plat::MOUSE_LEFT);
@@ -165,7 +166,7 @@ TEST_F(HeadlessFixture, MouseClickVersusHold) {
 }
 
 TEST_F(HeadlessFixture, MouseGeometryAndCursors) {
-  TMouse m;
+  Mouse m;
   moveCanvasMouse(30, 30);
   m.update();
   EXPECT_EQ(m.inRect(10, 10, 20, 20), 1);
@@ -186,7 +187,7 @@ TEST_F(HeadlessFixture, MouseGeometryAndCursors) {
 
 TEST_F(HeadlessFixture, MousePositionSurvivesTheLetterboxRoundTrip) {
   // Most displays put the canvas at a fractional scale and offset.
-  TMouse m;
+  Mouse m;
   int wrong = 0;
   for (auto [w, h] : {std::pair{1920, 1080}, {1366, 768}, {1280, 1024}, {819, 614}, {1440, 900}, {1600, 900}})
   for (int x = 0; x < 1024; ++x) {
@@ -201,4 +202,51 @@ TEST_F(HeadlessFixture, MousePositionSurvivesTheLetterboxRoundTrip) {
     if (m.x != x) ++wrong;
   }
   EXPECT_EQ(wrong, 0) << "canvas points that came back a pixel off";
+}
+
+namespace {
+
+// Writes each step of its visits into a shared log.
+struct LoggingScreen : Screen {
+  std::string name;
+  std::vector<std::string>* log = nullptr;
+  int frames = 0, framesWanted = 2;
+  bool enterAnswer = true;
+  LoggingScreen(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
+  bool enter(int arg) override {
+    log->push_back(name + " enter " + std::to_string(arg));
+    frames = 0;
+    return enterAnswer;
+  }
+  bool finished() const override { return frames >= framesWanted; }
+  void update() override { log->push_back(name + " update"); }
+  void draw() override { log->push_back(name + " draw"); }
+  void control() override {
+    ++frames;
+    log->push_back(name + " control");
+    if (finished()) answer = Command::MainMenu;
+  }
+  void leave() override { log->push_back(name + " leave"); }
+};
+
+}  // namespace
+
+TEST_F(HeadlessFixture, RunnerDrawsTheScreenBelowFirstAndAnswersWhenFinished) {
+  std::vector<std::string> log;
+  LoggingScreen below("below", &log), overlay("overlay", &log);
+  int shown = 0;
+  plat::setFrameHook([&] { ++shown; });
+  EXPECT_EQ(runScreen(overlay, 7, &below), Command::MainMenu);
+  plat::setFrameHook(nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"overlay enter 7", "overlay update", "below draw", "overlay draw",
+                                           "overlay control", "overlay update", "below draw", "overlay draw",
+                                           "overlay control", "overlay leave"}))
+      << "the screen below is drawn, never updated, under every frame of the overlay";
+  EXPECT_EQ(shown, 2);
+
+  log.clear();
+  overlay.enterAnswer = false;
+  overlay.answer = Command::End;
+  EXPECT_EQ(runScreen(overlay), Command::End) << "a skipped visit keeps the answer enter() left";
+  EXPECT_EQ(log, std::vector<std::string>{"overlay enter 0"});
 }

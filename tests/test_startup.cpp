@@ -2,7 +2,7 @@
 
 #include "TestUtil.h"
 #include "app/Globals.h"
-#include "app/Options.h"
+#include "screens/Options.h"
 #include "app/Startup.h"
 #include "platform/Platform.h"
 
@@ -25,7 +25,7 @@ TEST(ExitHandler, RunsOnceAndSavesOnlyWhatWasLoaded) {
   int profileSaves = 0;
   startupWiring().saveProfiles = [&] { ++profileSaves; };
   startupWiring().sendPlayLogs = [] { throw std::runtime_error("network down"); };
-  options() = TOptions();
+  options() = Options();
   userDir = dir.path();
   plat::setExitHook(onExitSave);
   testing::internal::CaptureStdout();

@@ -7,11 +7,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "screens/ScreenRunner.h"
 #include "TestUtil.h"
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "app/Globals.h"
-#include "app/Options.h"
-#include "app/Screen.h"
+#include "screens/Options.h"
+#include "screens/Screen.h"
 #include "board/Level.h"
 #include "board/PowerUp.h"
 #include "fx/Flying.h"
@@ -28,15 +29,15 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "screens/LoseScreen.h"
-#include "screens/MainGame.h"
-#include "screens/Profile.h"
-#include "screens/PuzzleLevel.h"
+#include "screens/PlayScreen.h"
+#include "campaign/Profile.h"
+#include "campaign/PuzzleLevel.h"
 #include "screens/WinScreen.h"
 
 namespace {
 
 // Stands for the play screen: a plain meadow-green field.
-struct PlainPlayScreen : TEkran {
+struct PlainPlayScreen : Screen {
   int draws = 0;
   void draw() override {
     ++draws;
@@ -55,8 +56,8 @@ struct SummaryTest : ::testing::Test {
   TempDir dir;
   std::string oldUserDir, here;
   PlainPlayScreen below;
-  std::shared_ptr<TLevel> level = std::make_shared<TLevel>();
-  std::shared_ptr<TProfile> profile = std::make_shared<TProfile>();
+  std::shared_ptr<Level> level = std::make_shared<Level>();
+  std::shared_ptr<Profile> profile = std::make_shared<Profile>();
   int frameNo = 0;
   int oldDesktopW = 0, oldDesktopH = 0;
   std::map<int, std::function<void()>> script;
@@ -73,37 +74,37 @@ struct SummaryTest : ::testing::Test {
     ASSERT_TRUE(plat::init(cfg));
     plat::useFakeClock(10000);
     plat::seedRandom(7);
-    TDeltaTime::global().OldTime = plat::millisecs();
+    FrameTimer::global().oldTime = plat::millisecs();
     plat::input().reset();
     oldDesktopW = desktopWidth;
     oldDesktopH = desktopHeight;
-    options().playScreen = &below;
+    options().playScreenPtr = &below;
     delta = 1;
-    TMouse& m = mouse();
+    Mouse& m = mouse();
     m.cur = nullptr;
     m.x = m.y = m.px = m.py = 0;
     m.leftPressed = m.leftHolded = m._leftHolded = 0;
     setupFireWorks();
     // The screens live for the whole run: nothing of an earlier test's
     // visit may be mistaken for this one's.
-    winScreen().state.clear();
+    winScreen().state = SummaryState::None;
     winScreen().lines.clear();
     winScreen().showCount = 0;
     loseScreen().alpha = loseScreen().dAlpha = 0;
     winScreen().setup();
     loseScreen().setup();
-    ASSERT_TRUE(winScreen().img && winScreen().Gui && winScreen().titlefont);
-    ASSERT_TRUE(loseScreen().img && loseScreen().Gui && loseScreen().font);
+    ASSERT_TRUE(winScreen().img && winScreen().gui && winScreen().titlefont);
+    ASSERT_TRUE(loseScreen().img && loseScreen().gui && loseScreen().font);
 
     profile->name = "Ann";
     profile->score = 100;
     profile->puzzles = 1;
     // A jigsaw of six pieces, two of them unlocked.
-    profile->puzzleLevel = std::make_shared<TPuzzleLevel>();
+    profile->puzzleLevel = std::make_shared<PuzzleLevel>();
     for (int id = 1; id <= 6; ++id) {
-      auto p = std::make_shared<TPuzzle>();
+      auto p = std::make_shared<Puzzle>();
       p->id = id;
-      p->aktywny = id <= 2;
+      p->active = id <= 2;
       profile->puzzleLevel->allPuzzles.push_back(p);
       if (id <= 2) profile->activePuzzles.push_back(p);
     }
@@ -111,8 +112,8 @@ struct SummaryTest : ::testing::Test {
     level->score = 1200;
     level->tilesCount = 14;
     level->highestMatch = 5;
-    level->czas = 75;
-    level->maxCzas = 120;
+    level->timeLimit = 75;
+    level->maxTime = 120;
     level->puzzles = 2;
     profilePlayScreen().level = [this] { return level; };
 
@@ -127,16 +128,16 @@ struct SummaryTest : ::testing::Test {
   void TearDown() override {
     plat::setFrameHook(nullptr);
     setCurrentProfile(nullptr);
-    profileList() = TProfileList();
+    profileList() = ProfileList();
     profilePlayScreen() = ProfilePlayScreen();
-    options() = TOptions();
+    options() = Options();
     desktopWidth = oldDesktopW;
     desktopHeight = oldDesktopH;
     fireWorkList.clear();
     clearParticles();
     userDir = oldUserDir;
     plat::gfx().setFont(nullptr);
-    TMyFont::clearCache();
+    FontCache::clearCache();
     globalFonts().clear();
     globalThemes().clear();
     currentTheme() = nullptr;
@@ -151,13 +152,13 @@ struct SummaryTest : ::testing::Test {
     desktopHeight = 768;
     options().fullScreen = 0;
     options().openScreen();
-    options().playScreen = &below;
+    options().playScreenPtr = &below;
   }
-  static std::pair<float, float> centreOf(TGui& gui, const std::string& id) {
+  static std::pair<float, float> centreOf(Gui& gui, const std::string& id) {
     auto item = gui.getItem(id);
     EXPECT_TRUE(item) << id;
     if (!item || !item->dim) return {0, 0};
-    const TDim& d = *item->dim;
+    const Rect& d = *item->dim;
     return {d.x1 + (d.x2 - d.x1) / 2, d.y1 + (d.y2 - d.y1) / 2};
   }
   void clickAt(int frame, float x, float y) {
@@ -168,7 +169,7 @@ struct SummaryTest : ::testing::Test {
     };
     script[frame + 1] = [] { plat::input().releaseMouse(plat::MOUSE_LEFT); };
   }
-  void clickItem(int frame, TGui& gui, const std::string& id) {
+  void clickItem(int frame, Gui& gui, const std::string& id) {
     // Looked up when the frame comes: the layout may be loaded later.
     script[frame] = [&gui, id] {
       auto [x, y] = centreOf(gui, id);
@@ -190,7 +191,7 @@ struct SummaryTest : ::testing::Test {
 }  // namespace
 
 TEST_F(SummaryTest, WonTimedLevelIsCreditedOnceAndRevealedLineByLine) {
-  TWinScreen& w = winScreen();
+  WinScreen& w = winScreen();
   profile->gameMode = "TIMED";
   // When each line appeared, by frame.
   std::vector<int> revealedAt;
@@ -198,8 +199,8 @@ TEST_F(SummaryTest, WonTimedLevelIsCreditedOnceAndRevealedLineByLine) {
     while (int(revealedAt.size()) < w.showCount) revealedAt.push_back(frameNo);
   };
   // Press OK well after every line is in.
-  clickItem(400, *w.Gui, "OK");
-  EXPECT_EQ(w.mainLoop(), "");
+  clickItem(400, *w.gui, "OK");
+  EXPECT_EQ(runScreen(w), Command::None);
 
   EXPECT_EQ(profile->score, 100 + 1200 + 75 * 5);
   EXPECT_EQ(profile->puzzles, 3);
@@ -227,27 +228,27 @@ TEST_F(SummaryTest, WonTimedLevelIsCreditedOnceAndRevealedLineByLine) {
   script.clear();
   frameNo = 0;
   clickAt(5, 512, 300);  // skip the entrance
-  clickItem(60, *w.Gui, "OK");
-  w.mainLoop();
+  clickItem(60, *w.gui, "OK");
+  runScreen(w);
   EXPECT_EQ(profile->score, 1675 + 1575);
   EXPECT_EQ(profile->puzzles, 5);
 }
 
 TEST_F(SummaryTest, RelaxedLevelGetsTheFullTimeBonusAndAClickSkipsTheEntrance) {
-  TWinScreen& w = winScreen();
+  WinScreen& w = winScreen();
   profile->gameMode = "RELAXED";
-  level->czas = level->maxCzas = 120;
+  level->timeLimit = level->maxTime = 120;
   int shownAfterClick = -1;
-  std::string stateAfterClick;
+  SummaryState stateAfterClick = SummaryState::None;
   clickAt(10, 512, 300);
   script[12] = [&] {
     shownAfterClick = w.showCount;
     stateAfterClick = w.state;
   };
-  clickItem(40, *w.Gui, "OK");
-  w.mainLoop();
+  clickItem(40, *w.gui, "OK");
+  runScreen(w);
   EXPECT_EQ(shownAfterClick, 6);
-  EXPECT_EQ(stateAfterClick, "WAIT");
+  EXPECT_EQ(stateAfterClick, SummaryState::Waiting);
   ASSERT_EQ(w.lines.size(), 6u);
   EXPECT_EQ(w.getTimeBonus(), 600);
   EXPECT_EQ(w.lines[3]->txt, w.txtLevelScore);
@@ -259,31 +260,31 @@ TEST_F(SummaryTest, RelaxedLevelGetsTheFullTimeBonusAndAClickSkipsTheEntrance) {
 
 TEST_F(SummaryTest, WinWithoutAProfileCreditsNothingAndStillEnds) {
   setCurrentProfile(nullptr);
-  TWinScreen& w = winScreen();
+  WinScreen& w = winScreen();
   clickAt(5, 512, 300);
-  clickItem(50, *w.Gui, "OK");
-  EXPECT_EQ(w.mainLoop(), "");
+  clickItem(50, *w.gui, "OK");
+  EXPECT_EQ(runScreen(w), Command::None);
   EXPECT_TRUE(w.lines.empty());
   EXPECT_EQ(profile->score, 100);
 }
 
 TEST_F(SummaryTest, LoseSummaryAnswersByItsButtonsOnceFadedAway) {
-  TLoseScreen& l = loseScreen();
+  LoseScreen& l = loseScreen();
   EXPECT_EQ(l.txtInfo, "Time is up!");
   struct Case {
     const char* button;
-    const char* answer;
+    Command answer;
   };
-  for (const Case c : {Case{"RESTART", "RESTART"}, Case{"MAINMENU", "MAIN-MENU"}}) {
+  for (const Case c : {Case{"RESTART", Command::RestartLevel}, Case{"MAINMENU", Command::MainMenu}}) {
     SCOPED_TRACE(c.button);
     script.clear();
     frameNo = 0;
-    clickItem(40, *l.Gui, c.button);
+    clickItem(40, *l.gui, c.button);
     int framesAfter = 0;
     everyFrame = [&] {
       if (frameNo > 41) ++framesAfter;
     };
-    EXPECT_EQ(l.mainLoop(), c.answer);
+    EXPECT_EQ(runScreen(l), c.answer);
     EXPECT_EQ(l.alpha, 0) << "answered before the panel faded away";
     EXPECT_GE(framesAfter, 15);
     everyFrame = nullptr;
@@ -291,19 +292,19 @@ TEST_F(SummaryTest, LoseSummaryAnswersByItsButtonsOnceFadedAway) {
 }
 
 TEST_F(SummaryTest, TheDemoPlayerGoesOnByItselfOnceTheResultsHaveStood) {
-  TWinScreen& w = winScreen();
-  TLoseScreen& l = loseScreen();
+  WinScreen& w = winScreen();
+  LoseScreen& l = loseScreen();
   w.demo = l.demo = true;
   int readyAt = -1;
   everyFrame = [&] {
-    if (readyAt < 0 && w.state == "WAIT") readyAt = frameNo;
+    if (readyAt < 0 && w.state == SummaryState::Waiting) readyAt = frameNo;
   };
-  EXPECT_EQ(w.mainLoop(), "");
+  EXPECT_EQ(runScreen(w), Command::None);
   ASSERT_GE(readyAt, 0) << "the results were never all shown";
   EXPECT_GE(frameNo - readyAt, 4 * 60) << "pressed before the results had stood";
   everyFrame = nullptr;
   frameNo = 0;
-  EXPECT_EQ(l.mainLoop(), "RESTART");
+  EXPECT_EQ(runScreen(l), Command::RestartLevel);
   w.demo = l.demo = false;
 }
 
@@ -315,14 +316,14 @@ TEST_F(SummaryTest, PicturesOfBothSummaries) {
   clickAt(5, 512, 300);  // the whole summary at once
   screenshot(40, "summary-win.png");
   script[41] = [] { throw Taken{}; };
-  EXPECT_THROW(winScreen().mainLoop(), Taken);
+  EXPECT_THROW(runScreen(winScreen()), Taken);
 
   script.clear();
   frameNo = 0;
   plat::input().moveMouse(0, 0);
   screenshot(30, "summary-lose.png");
   script[31] = [] { throw Taken{}; };
-  EXPECT_THROW(loseScreen().mainLoop(), Taken);
+  EXPECT_THROW(runScreen(loseScreen()), Taken);
 }
 
 // --- over the real play screen ------------------------------------------------
@@ -330,19 +331,19 @@ TEST_F(SummaryTest, PicturesOfBothSummaries) {
 namespace {
 
 struct SummaryOnPlayTest : SummaryTest {
-  std::unique_ptr<TMainGame> g;
+  std::unique_ptr<PlayScreen> g;
 
   void SetUp() override {
     SummaryTest::SetUp();
     loadPowerUpsTimes("data/powerUps.dat");
-    g = std::make_unique<TMainGame>();
+    g = std::make_unique<PlayScreen>();
     g->animatedEffects = false;
     g->setup();
-    options().playScreen = g.get();
+    options().playScreenPtr = g.get();
     profilePlayScreen().level = [this] { return g->level; };
-    g->hooks.winScreen = [] { winScreen().mainLoop(); };
-    g->hooks.loseScreen = [] { return loseScreen().mainLoop(); };
-    auto lvl = loadLevel(std::string(WOOFMERE_TEST_DATA) + "/maingame-small.lvl", *g->m3Game);
+    g->hooks.winScreen = [] { runScreen(winScreen()); };
+    g->hooks.loseScreen = [] { return runScreen(loseScreen()); };
+    auto lvl = loadLevel(std::string(WOOFMERE_TEST_DATA) + "/maingame-small.lvl", *g->boardController);
     lvl->randomChips();
     g->setLevel(lvl);
     g->setStartData();
@@ -352,7 +353,7 @@ struct SummaryOnPlayTest : SummaryTest {
     SummaryTest::TearDown();
   }
   // Presses and releases the left button on a GUI item over two frames.
-  static void press(TGui& gui, const std::string& id, bool down) {
+  static void press(Gui& gui, const std::string& id, bool down) {
     auto [x, y] = centreOf(gui, id);
     plat::input().moveMouse(x, y);
     if (down) plat::input().pressMouse(plat::MOUSE_LEFT);
@@ -368,24 +369,24 @@ TEST_F(SummaryOnPlayTest, WonLevelShowsTheSummaryAndCreditsTheProfile) {
   g->level->puzzles = 0;
   int okAt = -1;
   everyFrame = [&] {
-    if (g->state == "NORMAL") {
+    if (g->state == PlayState::Playing) {
       g->level->score = 900;
       g->level->puzzles = 1;
-      g->WIN();
+      g->winLevel();
     }
-    TWinScreen& w = winScreen();
-    if (okAt < 0 && w.state == "WAIT" && !w.lines.empty() && w.showCount == int(w.lines.size())) {
+    WinScreen& w = winScreen();
+    if (okAt < 0 && w.state == SummaryState::Waiting && !w.lines.empty() && w.showCount == int(w.lines.size())) {
       okAt = frameNo;
-      press(*w.Gui, "OK", true);
+      press(*w.gui, "OK", true);
     } else if (okAt > 0 && frameNo == okAt + 1) {
-      press(*w.Gui, "OK", false);
+      press(*w.gui, "OK", false);
     }
   };
-  const int czasAtWin = g->level->czas;
-  EXPECT_EQ(g->mainLoop(), "GET-NEXT-QUEST-LEVEL");
+  const int czasAtWin = g->level->timeLimit;
+  EXPECT_EQ(runScreen(*g), Command::NextQuestLevel);
   EXPECT_GT(okAt, 0) << "the summary was never shown";
-  EXPECT_EQ(profile->score, 100 + 900 + g->level->czas * 5);
-  EXPECT_LE(g->level->czas, czasAtWin);
+  EXPECT_EQ(profile->score, 100 + 900 + g->level->timeLimit * 5);
+  EXPECT_LE(g->level->timeLimit, czasAtWin);
   EXPECT_EQ(profile->puzzles, 2);
 }
 
@@ -397,22 +398,22 @@ TEST_F(SummaryOnPlayTest, LostLevelAnswersByTheSummarysButtons) {
   for (const Case c : {Case{"RESTART", "RESTART-LEVEL"}, Case{"MAINMENU", "MAIN-MENU"}}) {
     SCOPED_TRACE(c.button);
     profile->gameMode = "TIMED";
-    g->level->czas = 2;
+    g->level->timeLimit = 2;
     g->setStartData();
     frameNo = 0;
     // Shown (fully faded in) only once the clock has run out.
     loseScreen().alpha = loseScreen().dAlpha = 0;
     int clickAt = -1;
     everyFrame = [&] {
-      TLoseScreen& l = loseScreen();
+      LoseScreen& l = loseScreen();
       if (clickAt < 0 && l.alpha == 1 && l.dAlpha == 1) {
         clickAt = frameNo;
-        press(*l.Gui, c.button, true);
+        press(*l.gui, c.button, true);
       } else if (clickAt > 0 && frameNo == clickAt + 1) {
-        press(*l.Gui, c.button, false);
+        press(*l.gui, c.button, false);
       }
     };
-    EXPECT_EQ(g->mainLoop(), c.answer);
+    EXPECT_STREQ(commandWord(runScreen(*g)), c.answer);
     EXPECT_GT(clickAt, 0) << "the lose summary was never shown";
   }
 }

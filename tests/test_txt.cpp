@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Txt.h"
+#include "data/Txt.h"
 #include "platform/Files.h"
 
 namespace {
@@ -61,7 +61,7 @@ TEST_F(TxtTest, SplitsLinesOnNewlineOnly) {
 }
 
 TEST_F(TxtTest, LineNumbersOutsideTheFileGiveTheMarker) {
-  TTxtFile f = splitTxtLines("first\nsecond\nlast\n");
+  TextFile f = splitTxtLines("first\nsecond\nlast\n");
   ASSERT_EQ(f.lines(), 3);
   struct Case {
     int n;
@@ -76,7 +76,7 @@ TEST_F(TxtTest, LineNumbersOutsideTheFileGiveTheMarker) {
     EXPECT_EQ(txtLine(f, c.n), c.text);
   }
   EXPECT_EQ(std::string(TXT_BEYOND), "(BEYOND TEXT ARRAY LENGTH!)");
-  EXPECT_EQ(txtLine(TTxtFile{}, 1), TXT_BEYOND);
+  EXPECT_EQ(txtLine(TextFile{}, 1), TXT_BEYOND);
 }
 
 TEST_F(TxtTest, LanguageFolderComesFromLangFile) {
@@ -121,8 +121,8 @@ TEST_F(TxtTest, MissingFileMidGameIsReportedOnceAndReadsEmpty) {
   setTxtStartupPhase(false);
   std::string missing = dir_ + "/txt/eng/winScreen.txt";
   testing::internal::CaptureStdout();
-  TTxtFile first = loadTxt(dir_ + "/txt/winScreen.txt");
-  TTxtFile second = loadTxt(dir_ + "/txt/winScreen.txt");
+  TextFile first = loadTxt(dir_ + "/txt/winScreen.txt");
+  TextFile second = loadTxt(dir_ + "/txt/winScreen.txt");
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "Napotkano problem : Nie znaleziono pliku : " + missing + "\n");
   EXPECT_EQ(first.lines(), 0);
@@ -139,7 +139,7 @@ TEST_F(TxtTest, EncodingsBecomeUtf8) {
     le += char(c >> 8);
   }
   write("txt/eng/dogs.txt", le);
-  TTxtFile f = loadTxt(dir_ + "/txt/dogs.txt");
+  TextFile f = loadTxt(dir_ + "/txt/dogs.txt");
   ASSERT_EQ(f.lines(), 2);
   EXPECT_EQ(f.txt[0], "Łapa");
   EXPECT_EQ(plat::utf8Length(f.txt[1]), 4u);

@@ -6,7 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
-void TBranding::setup() {
+void Branding::setup() {
   imgList.clear();
   for (int k = 1; k <= 10; ++k) {
     std::string path = "gfx/branding/partnerscreen-" + std::to_string(k) + ".jpg";
@@ -15,26 +15,26 @@ void TBranding::setup() {
   }
 }
 
-void TBranding::takePicture() {
+void Branding::takePicture() {
   if (imgList.empty()) {
-    aktImg = nullptr;
+    currentImage = nullptr;
     return;
   }
-  aktImg = imgList.front();
+  currentImage = imgList.front();
   imgList.pop_front();
   dFade = 0;
   time = plat::millisecs() + 1500;
 }
 
-void TBranding::prepare() {
+void Branding::prepare() {
   fade = 1;
   dFade = 0;
-  _prepareDelta();
+  settleFrameTimer();
   takePicture();
   plat::input().flushMouse();
 }
 
-void TBranding::update() {
+void Branding::update() {
   updateDelta();
   // The splash has no standard update of its own, but closing the window
   // must work here as everywhere else.
@@ -42,31 +42,29 @@ void TBranding::update() {
   if (in.closeRequested() || (in.keyDown(plat::KEY_LALT) && in.keyHit(plat::KEY_F4))) quitGame();
   if (plat::millisecs() >= time) dFade = 1;
   if (fade == 1 && dFade == 1) takePicture();
-  _updateFade();
+  updateFade();
 }
 
-void TBranding::draw() {
+void Branding::draw() {
   auto& g = plat::gfx();
   g.setBlend(plat::Blend::Alpha);
   g.setColour(255, 255, 255);
   g.setAlpha(1);
   g.setScale(1, 1);
   g.setRotation(0);
-  if (aktImg) g.drawImage(aktImg, 0, 0);
-  _drawFade();
+  if (currentImage) g.drawImage(currentImage, 0, 0);
+  drawFade();
   g.setColour(255, 255, 255);
 }
 
-void TBranding::mainLoop() {
-  if (imgList.empty()) return;
+bool Branding::enter(int) {
+  if (imgList.empty()) return false;
   prepare();
-  auto& g = plat::gfx();
-  do {
-    g.cls();
-    update();
-    draw();
-    flipOnly();
-    if (plat::input().mouseHit(plat::MOUSE_LEFT)) dFade = 1;
-  } while (!(fade == 1 && dFade == 1 && !aktImg));
-  plat::input().flushMouse();
+  return true;
 }
+
+void Branding::control() {
+  if (plat::input().mouseHit(plat::MOUSE_LEFT)) dFade = 1;
+}
+
+void Branding::leave() { plat::input().flushMouse(); }

@@ -5,17 +5,22 @@
 
 #include <deque>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 
-class TBranding : public TEkran {
+class Branding : public Screen {
  public:
   std::deque<plat::ImagePtr> imgList;
-  plat::ImagePtr aktImg;
+  plat::ImagePtr currentImage;
   int time = 0;
 
   void setup() override;
   void prepare();
-  void mainLoop();
+  // Skipped when there is no picture.
+  bool enter(int arg) override;
+  bool finished() const override { return fade == 1 && dFade == 1 && !currentImage; }
+  void control() override;
+  void leave() override;
+  bool plainPresentation() const override { return true; }
   void update() override;
   void draw() override;
 

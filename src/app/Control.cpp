@@ -1,125 +1,175 @@
 #include "app/Control.h"
 
-#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <set>
 
 #include "app/Globals.h"
-#include "app/Options.h"
+#include "screens/Options.h"
+#include "screens/ScreenRunner.h"
+#include "app/ScreenTable.h"
 #include "platform/Platform.h"
+#include "board/Level.h"
+#include "screens/PlayScreen.h"
+#include "campaign/Profile.h"
 
 namespace {
 
 std::string upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 
-template <typename F>
-const F& need(const F& f, const char* what) {
-  if (!f) throw MissingScreen(what);
-  return f;
+// What the player would call a screen, for the message when it is missing.
+const char* screenDescription(Command c) {
+  switch (c) {
+    case Command::MainMenu: return "the main menu";
+    case Command::PlayLevel: return "the play screen";
+    case Command::Story: return "the story screen";
+    case Command::DressUp: return "the dress-up screen";
+    case Command::Jigsaw: return "the jigsaw screen";
+    case Command::Gallery: return "the gallery";
+    default: return "a screen";
+  }
+}
+
+void reportUnknown(const std::string& word) {
+  static std::set<std::string> reported;
+  if (reported.insert(word).second)
+    std::cout << "Unknown command \"" << word << "\": going to the main menu." << std::endl;
 }
 
 }  // namespace
 
-ControlWiring& Control::wiring() {
-  static ControlWiring w;
-  return w;
+Command commandFromStored(const std::string& word) {
+  if (auto c = parseCommand(word)) return *c;
+  reportUnknown(word);
+  return Command::MainMenu;
 }
 
-void Control::start() {
-  actCommand = "MAIN-MENU";
-  options().setupMouse();
+int GameQuest::levelNumber() { return requireProfile().levelNumber; }
+void GameQuest::setLevelNumber(int n) { requireProfile().levelNumber = n; }
+std::string GameQuest::lastQuestScreen() { return requireProfile().gameType; }
+bool GameQuest::saveProfile() { return saveCurrentProfile(); }
+void GameQuest::startNewQuest() { requireProfile().startNewQuest(); }
+int GameQuest::loadCurrentQuestLevel() { return requireProfile().loadCurrentQuestLevel(); }
+Command GameQuest::nextStage() { return commandFromStored(requireProfile().getNextStage()); }
+void GameQuest::bindQuestLevel() {
+  Profile* p = currentProfile();
+  playScreen().setLevel(p ? p->questLevel : nullptr);
+}
+void GameQuest::startLevel() { playScreen().setStartData(); }
+void GameQuest::clearContinueLevel() { playScreen().continueLevel = 0; }
+bool GameQuest::levelHasPieces() {
+  const PlayScreen& g = playScreen();
+  return g.level && g.level->hasPieces != 0;
 }
 
-std::string Control::dispatch(const std::string& command) {
-  const ControlWiring& w = wiring();
-  const std::string c = upper(command);
-  if (c == "MAIN-MENU") return need(w.mainMenu, "the main menu")();
-  if (c == "MAIN-GAME") return need(w.mainGame, "the play screen")();
-  if (c == "STORY") {
-    int level = need(w.profileLevel, "the player profiles")();
-    if (level < 10) return need(w.story, "the story screen")(1);
-    if (level == 13) return need(w.story, "the story screen")(3);
-    need(w.galeria, "the gallery")(0);
-    return need(w.story, "the story screen")(2);
+QuestHost*& Control::host() {
+  static GameQuest game;
+  static QuestHost* h = &game;
+  return h;
+}
+
+void Control::start() { options().setupMouse(); }
+
+Command Control::runScreenOf(Command command, int arg) {
+  const ScreenRow* row = screenFor(command);
+  if (!row) throw MissingScreen(screenDescription(command));
+  return runScreen(row->instance(), arg);
+}
+
+Command Control::runNamedScreen(const char* name, int arg) {
+  const ScreenRow* row = findScreen(name);
+  if (!row) throw MissingScreen(std::string("the ") + name + " screen");
+  return runScreen(row->instance(), arg);
+}
+
+Command Control::dispatch(Command command) {
+  switch (command) {
+    case Command::MainMenu:
+    case Command::PlayLevel:
+    case Command::DressUp:
+    case Command::Jigsaw:
+      return runScreenOf(command);
+    case Command::Story: {
+      const int level = host()->levelNumber();
+      if (level < 10) return runScreenOf(Command::Story, 1);
+      if (level == 13) return runScreenOf(Command::Story, 3);
+      runScreenOf(Command::Gallery, 0);
+      return runScreenOf(Command::Story, 2);
+    }
+    case Command::Gallery: return runScreenOf(Command::Gallery, 0);
+    case Command::NewQuest: return newQuest();
+    case Command::ResumeQuest: return resumeQuest();
+    case Command::NextQuestLevel: return nextQuestLevel();
+    case Command::NextStage: return nextQuestStage();
+    case Command::RestartLevel: return restartLevel();
+    case Command::End: return Command::End;
+    case Command::None: break;
   }
-  if (c == "UBIERANIE") return need(w.ubieranie, "the dress-up screen")();
-  if (c == "PUZZLE") return need(w.puzzle, "the jigsaw screen")();
-  if (c == "GALERIA") return need(w.galeria, "the gallery")(0);
-  if (c == "NEW-QUEST") return NEW_Quest();
-  if (c == "RESUME-QUEST") return RESUME_Quest();
-  if (c == "GET-NEXT-QUEST-LEVEL") return QUEST_getNextLevel();
-  if (c == "GET-NEXT-STAGE") return QUEST_getNextStage();
-  if (c == "RESTART-LEVEL") return RESTART_Level();
-  if (c == "END") return "END";
-  // A command outside the table would leave the game polling forever; a
-  // content mistake must not freeze it, so say so and go to the main menu.
-  static std::set<std::string> reported;
-  if (reported.insert(c).second)
-    std::cout << "Unknown command \"" << command << "\": going to the main menu." << std::endl;
-  return "MAIN-MENU";
+  // No screen may answer nothing to the dispatcher; should one do so, the
+  // player lands in the main menu rather than in a frozen game.
+  reportUnknown("");
+  return Command::MainMenu;
 }
 
-void Control::mainLoop() {
-  while (upper(actCommand) != "END") {
-    actCommand = dispatch(actCommand);
+void Control::run(Command first) {
+  nextCommand = first;
+  while (nextCommand != Command::End) {
+    nextCommand = dispatch(nextCommand);
     plat::pumpEvents();
   }
 }
 
-std::string Control::RESTART_Level() {
-  if (upper(actGameType) == "QUEST") {
+Command Control::restartLevel() {
+  if (upper(campaignKind) == "QUEST") {
     prepareQuestLevel();
-    return "MAIN-GAME";
+    return Command::PlayLevel;
   }
-  return "";
+  return Command::None;
 }
 
-std::string Control::RESUME_Quest() {
-  const ControlWiring& w = wiring();
-  need(w.setLevelFromProfile, "the play screen")();
-  std::string gameType = need(w.profileGameType, "the player profiles")();
-  return gameType.empty() ? "MAIN-GAME" : gameType;
+Command Control::resumeQuest() {
+  host()->bindQuestLevel();
+  const std::string last = host()->lastQuestScreen();
+  return last.empty() ? Command::PlayLevel : commandFromStored(last);
 }
 
-std::string Control::NEW_Quest() {
-  const ControlWiring& w = wiring();
-  actGameType = "QUEST";
-  need(w.clearContinueLevel, "the play screen")();
-  need(w.questStartNew, "the player profiles")();
-  return "STORY";
+Command Control::newQuest() {
+  campaignKind = "QUEST";
+  host()->clearContinueLevel();
+  host()->startNewQuest();
+  return Command::Story;
 }
 
 int Control::prepareQuestLevel() {
-  const ControlWiring& w = wiring();
-  int r = need(w.questLoadActLevel, "the player profiles")();
-  need(w.setLevelFromProfile, "the play screen")();
-  need(w.setStartData, "the play screen")();
+  QuestHost& h = *host();
+  const int r = h.loadCurrentQuestLevel();
+  h.bindQuestLevel();
+  h.startLevel();
   return r;
 }
 
-std::string Control::QUEST_PrepareNextLevel() {
-  const ControlWiring& w = wiring();
+Command Control::prepareNextQuestLevel() {
+  QuestHost& h = *host();
   // The level number moves on before the profile is saved, so a crash right
   // after a win does not make the player replay the won level.
-  int level = need(w.profileLevel, "the player profiles")() + 1;
-  need(w.setProfileLevel, "the player profiles")(level);
-  need(w.saveProfile, "the player profiles")();
+  const int level = h.levelNumber() + 1;
+  h.setLevelNumber(level);
+  h.saveProfile();
   if (level == kEndLevel) {
-    need(w.endOfGame, "the end-of-game screen")();
-    return "MAIN-MENU";
+    runNamedScreen("end");
+    return Command::MainMenu;
   }
   prepareQuestLevel();
-  return "MAIN-GAME";
+  return Command::PlayLevel;
 }
 
-std::string Control::QUEST_getNextLevel() {
-  bool hadPieces = need(wiring().levelHasPuzzle, "the play screen")();
-  std::string next = QUEST_PrepareNextLevel();
-  return hadPieces ? "PUZZLE" : next;
+Command Control::nextQuestLevel() {
+  const bool hadPieces = host()->levelHasPieces();
+  const Command next = prepareNextQuestLevel();
+  return hadPieces ? Command::Jigsaw : next;
 }
 
-std::string Control::QUEST_getNextStage() { return need(wiring().nextStage, "the player profiles")(); }
+Command Control::nextQuestStage() { return host()->nextStage(); }

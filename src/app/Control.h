@@ -1,41 +1,51 @@
-// The screen dispatcher: the program's main loop. It holds one command
-// string, runs the screen loop or quest step the command names, and takes the
-// string that comes back as the next command, until "END".
+// The screen dispatcher: the program's main loop. It holds one command, runs
+// the screen or quest step the command names, and takes the command that
+// comes back as the next one, until End.
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
-// How the dispatcher reaches the screens and the current profile. Each
-// screen and service fills in its entries when it is set up; an entry left
-// empty means that part of the game is not in this build, and a command
-// that needs it ends the program with a message naming it.
-struct ControlWiring {
-  // Screen loops.
-  std::function<std::string()> mainMenu;            // TMainMenu.mainLoop
-  std::function<std::string()> mainGame;            // TMainGame.mainLoop
-  std::function<std::string(int)> story;            // TStory.mainLoop(n)
-  std::function<std::string()> ubieranie;           // TUbieranie.mainLoop
-  std::function<std::string()> puzzle;              // TPuzzleGame.mainLoop
-  std::function<std::string(int)> galeria;          // TGaleria.mainLoop(arg)
-  std::function<void()> endOfGame;                  // TEndOfGame.mainLoop
-  // The current profile.
-  std::function<int()> profileLevel;                // nrLevelu
-  std::function<void(int)> setProfileLevel;
-  std::function<std::string()> profileGameType;     // gameType
-  std::function<bool()> saveProfile;                // TProfile.save
-  std::function<void()> questStartNew;              // TProfile.QUEST_startNew
-  std::function<int()> questLoadActLevel;           // TProfile.QUEST_loadActLevel
-  std::function<std::string()> nextStage;           // TProfile.getNextStage
-  // The play screen.
-  std::function<void()> setLevelFromProfile;        // TMainGame.setLevel(profile.questLevel)
-  std::function<void()> setStartData;               // TMainGame.setStartData
-  std::function<void()> clearContinueLevel;         // continueLevel = 0
-  std::function<bool()> levelHasPuzzle;             // level.saPuzzle <> 0
+#include "screens/Command.h"
+
+// What the quest steps need from the current profile and the play screen.
+class QuestHost {
+ public:
+  virtual ~QuestHost() = default;
+  virtual int levelNumber() = 0;
+  virtual void setLevelNumber(int n) = 0;
+  // The quest screen the player was last in, as the profile stored it.
+  virtual std::string lastQuestScreen() = 0;
+  virtual bool saveProfile() = 0;
+  virtual void startNewQuest() = 0;
+  // Loads the level of the profile's level number into the profile.
+  virtual int loadCurrentQuestLevel() = 0;
+  // GALERIA for a new stage, STORY when every stage is done.
+  virtual Command nextStage() = 0;
+  // The play screen takes the profile's level / starts it from its opening.
+  virtual void bindQuestLevel() = 0;
+  virtual void startLevel() = 0;
+  virtual void clearContinueLevel() = 0;
+  virtual bool levelHasPieces() = 0;
 };
 
-// Thrown when a command needs a part of the game this build lacks.
+// The quest as the game plays it: the current profile and the play screen.
+class GameQuest : public QuestHost {
+ public:
+  int levelNumber() override;
+  void setLevelNumber(int n) override;
+  std::string lastQuestScreen() override;
+  bool saveProfile() override;
+  void startNewQuest() override;
+  int loadCurrentQuestLevel() override;
+  Command nextStage() override;
+  void bindQuestLevel() override;
+  void startLevel() override;
+  void clearContinueLevel() override;
+  bool levelHasPieces() override;
+};
+
+// Thrown when a command needs a screen this build lacks.
 class MissingScreen : public std::runtime_error {
  public:
   explicit MissingScreen(const std::string& what) : std::runtime_error(what) {}
@@ -43,21 +53,28 @@ class MissingScreen : public std::runtime_error {
 
 class Control {
  public:
-  static ControlWiring& wiring();
+  // The game's own host by default; tests put a stand-in here.
+  static QuestHost*& host();
 
   static void start();
-  static void mainLoop();
-  // One row of the table for the command (already upper-cased or not).
-  // Returns the next command.
-  static std::string dispatch(const std::string& command);
-  static std::string RESTART_Level();
-  static std::string RESUME_Quest();
-  static std::string NEW_Quest();
+  // Runs commands until End, starting with `first`.
+  static void run(Command first);
+  // One row of the dispatch table; gives the next command.
+  static Command dispatch(Command command);
+  static Command restartLevel();
+  static Command resumeQuest();
+  static Command newQuest();
   static int prepareQuestLevel();
-  static std::string QUEST_PrepareNextLevel();
-  static std::string QUEST_getNextLevel();
-  static std::string QUEST_getNextStage();
+  static Command prepareNextQuestLevel();
+  static Command nextQuestLevel();
+  static Command nextQuestStage();
+  // Runs the screen of a command, or of a --screen name for screens no
+  // command names; MissingScreen when the table has none.
+  static Command runScreenOf(Command command, int arg = 0);
+  static Command runNamedScreen(const char* name, int arg = 0);
 };
 
-// The last level of the campaign is 191: reaching 192 ends the game.
-inline constexpr int kEndLevel = 192;
+// The command a stored word (profile, story file) names; an unknown word is
+// reported once and leads to the main menu, so a content mistake cannot
+// freeze the game.
+Command commandFromStored(const std::string& word);

@@ -1,18 +1,47 @@
 #include "app/Game.h"
 
 #include <iostream>
+#include <optional>
 
 #include "app/Control.h"
+#include "app/HarnessLevel.h"
 #include "app/Globals.h"
-#include "app/Options.h"
-#include "app/Screen.h"
+#include "screens/Options.h"
+#include "screens/Screen.h"
+#include "screens/ScreenRunner.h"
+#include "app/ScreenTable.h"
 #include "app/Startup.h"
-#include "app/Txt.h"
+#include "data/Txt.h"
 #include "gui/Mouse.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "screens/MainGame.h"
-#include "screens/CampaignCheck.h"
+#include "screens/PlayScreen.h"
+#include "app/CampaignCheck.h"
+
+namespace {
+
+// --screen NAME[:ARG]: straight into a screen of the table on the test
+// profile. Its answer goes on to the dispatcher; an overlay that answers
+// nothing ends the run.
+std::optional<Command> startScreen(const std::string& which) {
+  const size_t colon = which.find(':');
+  const std::string name = which.substr(0, colon);
+  const std::string arg = colon == std::string::npos ? "" : which.substr(colon + 1);
+  const ScreenRow* row = findScreen(name);
+  if (!row) return std::nullopt;  // the option parser has already said which names exist
+  if (row->startWith) {
+    if (!row->startWith(arg)) return std::nullopt;
+    if (row->command != Command::None) return row->command;
+  } else {
+    useTestProfile();
+  }
+  int n = 0;
+  for (char c : arg) n = (c >= '0' && c <= '9' && n < 100000) ? n * 10 + (c - '0') : n;
+  const Command answer = runScreen(row->instance(), n);
+  return answer == Command::None ? Command::End : answer;
+}
+
+}  // namespace
 
 int runGame(const HarnessOptions& opts) {
   if (!opts.userDir.empty()) {
@@ -25,7 +54,7 @@ int runGame(const HarnessOptions& opts) {
   // The campaign check needs no display: it reads the content and plays the
   // levels headless, then ends.
   if (opts.checkCampaign) {
-    TCampaignCheckOptions check;
+    CampaignCheckOptions check;
     check.seeds = opts.seeds;
     if (!opts.userDir.empty()) check.reportDir = opts.userDir + "/campaign-check";
     return runCampaignCheck(check);
@@ -49,14 +78,12 @@ int runGame(const HarnessOptions& opts) {
     startUp();
     mouse().show();
     Control::start();
-    if (!opts.level.empty()) {
-      actCommand = startHarnessLevel(opts.level, opts.bot);
-      if (actCommand.empty()) {
-        actCommand = "END";
-        status = 2;
-      }
-    }
-    Control::mainLoop();
+    std::optional<Command> first = Command::MainMenu;
+    if (!opts.level.empty())
+      first = startHarnessLevel(opts.level, opts.bot) ? std::optional(Command::PlayLevel) : std::nullopt;
+    if (!opts.screen.empty()) first = startScreen(opts.screen);
+    if (!first) status = 2;
+    Control::run(first.value_or(Command::End));
   } catch (const QuitGame&) {
     // The player closed the game from some screen: the normal way out.
   } catch (const MissingScreen& e) {

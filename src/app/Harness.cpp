@@ -11,7 +11,9 @@
 #include <numeric>
 #include <sstream>
 
-#include "app/Canvas.h"
+#include "core/Canvas.h"
+#include "core/FrameClock.h"
+#include "app/ScreenTable.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -75,6 +77,7 @@ std::string harnessUsage() {
          "  --bench-from N     leave the first N frames (loading) out of those figures\n"
          "  --level N|FILE     play campaign level N (or a .lvl file) on the test profile\n"
          "  --bot              with --level: a demo player plays through the game's mouse path\n"
+         "  --screen NAME[:ARG] start straight into a screen on the test profile (play:N, options)\n"
          "  --check-campaign   check every level and list, play each level with the bot, then end\n"
          "  --seeds N          bot games per level for --check-campaign (default 10)\n"
          "  --help             this text\n";
@@ -150,6 +153,13 @@ std::optional<HarnessOptions> parseHarnessOptions(const std::vector<std::string>
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--level") {
       if (!value(o.level)) return std::nullopt;
+    } else if (a == "--screen") {
+      if (!value(o.screen)) return std::nullopt;
+      const std::string name = o.screen.substr(0, o.screen.find(':'));
+      if (!findScreen(name)) {
+        error = "unknown screen '" + name + "'; the screens are: " + screenNames();
+        return std::nullopt;
+      }
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;
@@ -234,6 +244,7 @@ void Harness::configure(const HarnessOptions& opts) {
   pendingKeyUps_.clear();
   pendingMouseUps_.clear();
   lastCpuMs_ = -1;
+  fixedFrameDelta = opts.fixedDelta;
   if (opts.seed) plat::seedRandom(*opts.seed);
 }
 

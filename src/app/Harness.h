@@ -22,6 +22,7 @@ struct HarnessOptions {
   int benchFrom = 0;           // --bench figures leave out the frames before this one (loading)
   std::string level;           // campaign level number or .lvl file to play at once
   bool bot = false;            // the demo player plays that level
+  std::string screen;          // NAME[:ARG] of a screen to start straight into
   bool checkCampaign = false;  // verify the campaign content, then end
   int seeds = 10;              // bot games per level for --check-campaign
   bool help = false;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/Globals.h"
-#include "app/GlobalSnd.h"
-#include "app/Options.h"
-#include "app/Txt.h"
-#include "data/RCMFile.h"
+#include "screens/SoundManager.h"
+#include "screens/Options.h"
+#include "data/Txt.h"
+#include "data/DataFile.h"
 #include "fx/Flying.h"
 #include "fx/Particle.h"
 #include "fx/ParticleKinds.h"
@@ -16,12 +16,7 @@
 #include "platform/Input.h"
 #include "platform/Platform.h"
 
-std::map<std::string, std::function<void()>>& TLoadingScreen::setups() {
-  static std::map<std::string, std::function<void()>> m;
-  return m;
-}
-
-TLoadingScreen::TLoadingScreen() {
+LoadingScreen::LoadingScreen() {
   back = loadImageSafe("gfx/gui/loading/back.jpg");
   dog = loadImageSafe("gfx/gui/loading/dog.png");
   // The logo and caption come from the English folders: the language is
@@ -29,11 +24,11 @@ TLoadingScreen::TLoadingScreen() {
   if (plat::fileExists("gfx/gui/loading/eng/logo.png")) logo = plat::loadImage("gfx/gui/loading/eng/logo.png");
   font = plat::ImageFont::load("gfx/fonts/Bookman.ttf", 20);
   txt = txtLine(loadTxt("txt/loading.txt"), 1);
-  auto f = loadRCMFile(globalSnd().dataFile);
+  auto f = loadDataFile(soundManager().dataFile);
   maxProgress = int(f->getFloat("globalSnd::sounds")) + int(f->getFloat("globalSnd::musics")) + 34;
 }
 
-void TLoadingScreen::progress() {
+void LoadingScreen::progress() {
   p += 1;
   // Loading takes a few seconds: closing the window must still work.
   plat::pumpEvents();
@@ -42,13 +37,13 @@ void TLoadingScreen::progress() {
   draw();
 }
 
-void TLoadingScreen::draw() {
-  _drawBack();
-  _drawProgress();
+void LoadingScreen::draw() {
+  drawBack();
+  drawProgress();
   flipOnly();
 }
 
-void TLoadingScreen::_drawBack() {
+void LoadingScreen::drawBack() {
   auto& g = plat::gfx();
   g.cls();
   g.setBlend(plat::Blend::Alpha);
@@ -71,7 +66,7 @@ void TLoadingScreen::_drawBack() {
   g.setColour(255, 255, 255);
 }
 
-void TLoadingScreen::_drawProgress() {
+void LoadingScreen::drawProgress() {
   if (!dog || maxProgress <= 0) return;
   // More steps than expected must not draw past the picture.
   float m = std::clamp(float(p) / float(maxProgress), 0.0f, 1.0f);
@@ -80,21 +75,23 @@ void TLoadingScreen::_drawProgress() {
   plat::gfx().drawSubImageRect(dog, 515, 404 + top, W, H * m, 0, top, W, H * m, W / 2, H / 2);
 }
 
-void TLoadingScreen::step(const std::string& name, const std::function<void()>& work, bool counts) {
-  stepLog.push_back(name);
+void LoadingScreen::step(LoadingStep s, const std::function<void()>& work, bool counts) {
+  stepLog.push_back(loadingStepName(s));
   if (work) work();
-  auto it = setups().find(name);
-  if (it != setups().end() && it->second) it->second();
+  for (const ServiceRow& row : serviceRows())
+    if (row.loading == s && row.setup) row.setup();
+  for (const ScreenRow& row : screenRows())
+    if (row.loading == s) row.instance().setup();
   if (counts) progress();
 }
 
-void TLoadingScreen::music(int k, bool counts) {
+void LoadingScreen::music(int k, bool counts) {
   stepLog.push_back("music" + std::to_string(k));
-  globalSnd()._setupExactMusicByNR(k);
+  soundManager().setupMusicByNumber(k);
   if (counts) progress();
 }
 
-void TLoadingScreen::PART1() {
+void LoadingScreen::phase1() {
   // The two global window themes exist before any layout file is read.
   stepLog.push_back("theme temat1");
   createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
@@ -102,74 +99,74 @@ void TLoadingScreen::PART1() {
   stepLog.push_back("theme temat2");
   createTheme("temat2", "gfx/gui/window/temat.txt", nullptr);
   progress();
-  globalSnd().onSoundLoaded = [this] { progress(); };
-  stepLog.push_back("TGlobalSnd");
-  globalSnd().setup();
-  globalSnd().onSoundLoaded = nullptr;
+  soundManager().onSoundLoaded = [this] { progress(); };
+  stepLog.push_back("sound manager");
+  soundManager().setup();
+  soundManager().onSoundLoaded = nullptr;
   progress();
-  step("TMainGame");
-  step("TStory");
+  step(LoadingStep::PlayScreen);
+  step(LoadingStep::Story);
   stepLog.push_back("setupMouse");
   options().setupMouse();
   progress();
   music(1);
   music(6);
-  stepLog.push_back("Teksty");
-  Teksty::setup();
+  stepLog.push_back("prompts");
+  PromptTexts::setup();
   progress();
 }
 
-void TLoadingScreen::PART2() {
-  step("TMainMenu");
-  step("TLoseScreen");
+void LoadingScreen::phase2() {
+  step(LoadingStep::MainMenu);
+  step(LoadingStep::LoseScreen);
   music(7, false);
-  step("TWinScreen");
-  step("TPopUp");
+  step(LoadingStep::WinScreen);
+  step(LoadingStep::PopUp);
   music(2);
-  step("TQuestContinue");
-  step("TEnterText");
-  step("backgrounds");
-  step("particle images", [] { TParticle::setup(); });
+  step(LoadingStep::QuestContinue);
+  step(LoadingStep::TextEntry);
+  step(LoadingStep::Backgrounds);
+  step(LoadingStep::ParticleImages, [] { Particle::setup(); });
   music(8, false);
 }
 
-void TLoadingScreen::PART3() {
-  step("TShowDog");
-  step("TLevelManager");
-  step("TProfileManager");
+void LoadingScreen::phase3() {
+  step(LoadingStep::DogShow);
+  step(LoadingStep::LevelLists);
+  step(LoadingStep::ProfileManager);
   music(3);
-  step("TModeSelection");
-  step("power-ups");
+  step(LoadingStep::ModeSelection);
+  step(LoadingStep::PowerUps);
 }
 
-void TLoadingScreen::PART4() {
-  step("TEndOfGame");
-  stepLog.push_back("TOptions");
+void LoadingScreen::phase4() {
+  step(LoadingStep::EndOfGame);
+  stepLog.push_back("options");
   options().setup();
   progress();
-  stepLog.push_back("TLoadingScreen");
+  stepLog.push_back("loading screen");
   setup();
   progress();
   music(4);
-  step("TUbieranie");
+  step(LoadingStep::DressUp);
   stepLog.push_back("point image");
   pointImage = loadImageSafe("gfx/point.png");
   progress();
 }
 
-void TLoadingScreen::PART5() {
+void LoadingScreen::phase5() {
   // The particle images themselves came in an earlier step.
-  step("particles", [] {
-    TTextParticle::setupCaptions();
-    TScoreParticle::setupDigits();
-    TPlateParticle::setupShards();
+  step(LoadingStep::Particles, [] {
+    TextParticle::setupCaptions();
+    ScoreParticle::setupDigits();
+    PlateParticle::setupShards();
   });
-  step("TCredits");
-  step("TTutorial");
-  step("profiles");
+  step(LoadingStep::Credits);
+  step(LoadingStep::Tutorial);
+  step(LoadingStep::Profiles);
   music(5);
-  step("TPuzzleGame");
-  step("flying captions", setupFlyingNapis);
-  step("fireworks", setupFireWorks);
-  step("TGaleria");
+  step(LoadingStep::Jigsaw);
+  step(LoadingStep::FlyingCaptions, setupFlyingCaptions);
+  step(LoadingStep::Fireworks, setupFireWorks);
+  step(LoadingStep::Gallery);
 }

@@ -7,12 +7,13 @@
 #include <map>
 #include <string>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
+#include "app/ScreenTable.h"
 #include "platform/Font.h"
 
-class TLoadingScreen : public TEkran {
+class LoadingScreen : public Screen {
  public:
-  TLoadingScreen();
+  LoadingScreen();
 
   plat::ImagePtr back;
   plat::ImagePtr dog;
@@ -22,25 +23,21 @@ class TLoadingScreen : public TEkran {
   int maxProgress = 34;
   std::string txt;
 
-  // Set-up operations of the other screens and services, by the name the
-  // phases use ("TMainGame", "themes", "particles", ...). A name nobody has
-  // registered yet is a step that does nothing.
-  static std::map<std::string, std::function<void()>>& setups();
-
-  void PART1();
-  void PART2();
-  void PART3();
-  void PART4();
-  void PART5();
+  void phase1();
+  void phase2();
+  void phase3();
+  void phase4();
+  void phase5();
   void progress();
   void draw() override;
-  void _drawBack();
-  void _drawProgress();
+  void drawBack();
+  void drawProgress();
   // Names of the steps in the order the phases run them (for tests).
   std::vector<std::string> stepLog;
 
  private:
-  // One step: its own work, then whatever was registered under its name.
-  void step(const std::string& name, const std::function<void()>& work = {}, bool counts = true);
+  // One step: its own work, then the set-up of every screen and service the
+  // tables give it.
+  void step(LoadingStep s, const std::function<void()>& work = {}, bool counts = true);
   void music(int k, bool counts = true);
 };

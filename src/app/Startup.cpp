@@ -5,23 +5,58 @@
 #include <iostream>
 
 #include "app/Branding.h"
-#include "app/Canvas.h"
+#include "core/Canvas.h"
+#include "core/SoundReport.h"
 #include "app/Globals.h"
-#include "app/GlobalSnd.h"
+#include "screens/SoundManager.h"
 #include "app/LoadingScreen.h"
-#include "app/Options.h"
-#include "app/Screen.h"
-#include "app/Txt.h"
+#include "screens/Options.h"
+#include "screens/Screen.h"
+#include "screens/ScreenRunner.h"
+#include "app/ScreenTable.h"
+#include "data/Txt.h"
 #include "data/StringSplit.h"
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
-#include "screens/LevelManager.h"
-#include "screens/MainGame.h"
+#include "campaign/LevelManager.h"
+#include "screens/PlayScreen.h"
 #include "screens/LoseScreen.h"
-#include "screens/Profile.h"
+#include "campaign/Profile.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Platform.h"
+
+namespace {
+
+// The board and the effects name their sounds; the manager plays them.
+class ManagerSounds : public SoundReport {
+ public:
+  explicit ManagerSounds(SoundManager& m) : m_(m) {}
+  void play(Sound s, int k) override {
+    switch (s) {
+      case Sound::TileBreak: m_.playTileBreak(); break;
+      case Sound::ChainBreak: m_.playChainBreak(); break;
+      case Sound::DestroyChip: m_.playDestroyChip(); break;
+      case Sound::PuzzleMatched: m_.playPuzzleMatched(); break;
+      case Sound::ChipMove: m_.playChipMove(); break;
+      case Sound::Bomb: m_.playBomb(k); break;
+      case Sound::Crossfire: m_.playCrossFire(k); break;
+      case Sound::CreateBonus: m_.playCreateBonus(); break;
+      case Sound::BadMatch: m_.playBadMatch(); break;
+      case Sound::AddToChain: m_.playAddToChain(); break;
+      case Sound::HammerBreak: m_.playHammerBreak(); break;
+      case Sound::CreatePowerUp: m_.playCreatePowerUp(k); break;
+      case Sound::Whoosh: m_.playWhoosh(); break;
+      case Sound::FireWork: m_.playFireWork(); break;
+    }
+  }
+  void playNamed(const std::string& name) override { m_.playMySound(name, 1); }
+
+ private:
+  SoundManager& m_;
+};
+
+}  // namespace
 
 StartupWiring& startupWiring() {
   static StartupWiring w;
@@ -58,58 +93,57 @@ void onExitSave() {
 
 void startUp() {
   StartupWiring& w = startupWiring();
-  // 1-3: platform modules are up (main); module state, switches, timer.
+  // The platform modules are up (main): module state, switches, the frame timer.
   setVirtualCanvas(1024, 768, 0);
   noTutorial = plat::fileExists("noTutorial.txt") ? 1 : 0;
-  TDeltaTime::global().SetFPS(60);
+  FrameTimer::global().setFps(60);
   guiReloadEnabled = 1;
-  // 4: the screens, each once, and the services.
+  // The screens, each once, and the services.
   options();
-  globalSnd();
+  static ManagerSounds sounds(soundManager());
+  setSoundReport(&sounds);
   mouse();
   levelManager();
-  mainGame();
-  setupProfiles();
+  for (const ScreenRow& row : screenRows()) row.instance();
   setupSummaries();
-  if (w.createScreens) w.createScreens();
-  TLoadingScreen loading;
-  // 5
+  LoadingScreen loading;
+  // Play log, splash, desktop size and window title.
   playLogOn = int(plat::fileKind("playLog.txt"));
   if (w.setupPlayLog) w.setupPlayLog();
-  TBranding branding;
+  Branding branding;
   plat::gfx().desktopSize(desktopWidth, desktopHeight);
   if (desktopWidth <= 0 || desktopHeight <= 0) {
     desktopWidth = 640;
     desktopHeight = 480;
   }
   plat::gfx().setTitle(trimBlanks(txtLine(loadTxt("txt/names.txt"), 1)));
-  // 6
+  // The per-user folders.
   userDir = prepareUserDir(plat::userDataDir());
-  // 7
+  // Language, cheat switch, pointers hidden, the exit handler.
   loadLang("data/lang.txt");
   cheatsOn = plat::fileExists("cheats.txt") ? 1 : 0;
   mouse().hide();
   plat::gfx().showSystemPointer(false);
   plat::setExitHook(onExitSave);
-  // 8
+  // Options, then the display they describe.
   options().loadOptions();
   options().openScreen();
-  // 9: the paw's tip is at its top-left corner.
+  // Cursor and pause picture; the paw's tip is at its top-left corner.
   mouse().loadCursor("paw", nullptr, "gfx/gui/cursor.png", 2, 2, 1, 0);
   pauseFont = plat::ImageFont::load("gfx/fonts/Bookman.ttf", 72);
   pauseText = txtLine(loadTxt("txt/pause.txt"), 1);
   options().setupMouse();
-  // 10
+  // The partner splash, unless switched off.
   if (!plat::fileExists("noLogo.txt")) {
     branding.setup();
-    branding.mainLoop();
+    runScreen(branding);
   }
-  // 11
-  loading.PART1();
-  loading.PART2();
-  loading.PART3();
-  loading.PART4();
-  loading.PART5();
+  // Everything else loads behind the loading screen.
+  loading.phase1();
+  loading.phase2();
+  loading.phase3();
+  loading.phase4();
+  loading.phase5();
   // From here on a missing text file costs a placeholder, not the game.
   setTxtStartupPhase(false);
 }

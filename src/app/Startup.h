@@ -8,8 +8,7 @@
 // Services that join the start-up sequence and the exit handler as they are
 // built. Empty entries are skipped.
 struct StartupWiring {
-  std::function<void()> createScreens;    // step 4: every screen object, once
-  std::function<void()> setupPlayLog;     // step 5: the play-log sender
+  std::function<void()> setupPlayLog;     // the play-log sender
   // Exit handler. saveProfiles is set only once the profiles were loaded,
   // so an early exit never writes an empty list over the player's file.
   std::function<void()> saveProfiles;

@@ -1,21 +1,21 @@
 #include "board/BoardEvents.h"
 
-#include "app/GlobalSnd.h"
+#include "core/SoundReport.h"
 
-void TBoardEvents::sound(TBoardSound s, int k) {
-  TGlobalSnd& snd = globalSnd();
+void BoardEvents::sound(BoardSound s, int k) {
+  SoundReport& snd = sounds();
   switch (s) {
-    case TBoardSound::TileBreak: snd.playTileBreak(); break;
-    case TBoardSound::ChainBreak: snd.playChainBreak(); break;
-    case TBoardSound::DestroyChip: snd.playDestroyChip(); break;
-    case TBoardSound::PuzzleMatched: snd.playPuzzleMatched(); break;
-    case TBoardSound::ChipMove: snd.playChipMove(); break;
-    case TBoardSound::Bomb: snd.playBOMB(k); break;
-    case TBoardSound::Crossfire: snd.playCROSSFIRE(k); break;
+    case BoardSound::TileBreak: snd.play(Sound::TileBreak, k); break;
+    case BoardSound::ChainBreak: snd.play(Sound::ChainBreak, k); break;
+    case BoardSound::DestroyChip: snd.play(Sound::DestroyChip, k); break;
+    case BoardSound::PuzzleMatched: snd.play(Sound::PuzzleMatched, k); break;
+    case BoardSound::ChipMove: snd.play(Sound::ChipMove, k); break;
+    case BoardSound::Bomb: snd.play(Sound::Bomb, k); break;
+    case BoardSound::Crossfire: snd.play(Sound::Crossfire, k); break;
   }
 }
 
-TBoardEvents& defaultBoardEvents() {
-  static TBoardEvents events;
+BoardEvents& defaultBoardEvents() {
+  static BoardEvents events;
   return events;
 }

@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 
-class TChip;
-class TTile;
-class TChipData;
+class Chip;
+class Tile;
+class ChipData;
 
 // A request for a visual effect; the effects module turns it into particles.
-struct TBoardFx {
+struct BoardFx {
   enum Kind {
     TileBreak,     // shards of a broken cell; value = strength (1 or 2)
     ChainBreak,    // links flying off a chain
@@ -29,34 +29,34 @@ struct TBoardFx {
   Kind kind = Burst;
   int x = 0, y = 0, x2 = 0, y2 = 0;
   int value = 0;
-  TRGB rgb;
+  Colour rgb;
   int delay = 0;
 };
 
 // Falling waste that takes a chip off the board (owned by the effects).
-enum class TDebrisKind { Down, Vanish, Replace };
+enum class DebrisKind { Down, Vanish, Replace };
 
-enum class TBoardSound { TileBreak, ChainBreak, DestroyChip, PuzzleMatched, ChipMove, Bomb, Crossfire };
+enum class BoardSound { TileBreak, ChainBreak, DestroyChip, PuzzleMatched, ChipMove, Bomb, Crossfire };
 
-class TBoardEvents {
+class BoardEvents {
  public:
-  virtual ~TBoardEvents() = default;
+  virtual ~BoardEvents() = default;
 
   // --- the controller -------------------------------------------------------
   // 0 SWAP, 1 CHAIN, 2 GROUP.
   virtual int controlMode() { return 0; }
-  virtual TTile* pickedTile() { return nullptr; }
+  virtual Tile* pickedTile() { return nullptr; }
   virtual void clearPickedTile() {}
-  virtual int isInPair(const TChip*) { return 0; }
-  virtual int isSwap(const TChip*) { return 0; }
-  virtual int isMatch(TTile*) { return 0; }
-  virtual void removePair(const TChip*) {}
-  virtual void isLandedMatch(TTile*) {}
+  virtual int isInPair(const Chip*) { return 0; }
+  virtual int isSwap(const Chip*) { return 0; }
+  virtual int isMatch(Tile*) { return 0; }
+  virtual void removePair(const Chip*) {}
+  virtual void isLandedMatch(Tile*) {}
   // Board effects of bonus chips.
-  virtual void BOMB(int r, int c, int moc) {}
-  virtual void CROSS_HORIZONTAL(int r, int c, int moc) {}
-  virtual void CROSS_VERTICAL(int r, int c, int moc) {}
-  virtual void SHUFFLE(int moc) {}
+  virtual void bomb(int r, int c, int strength) {}
+  virtual void crossHorizontal(int r, int c, int strength) {}
+  virtual void crossVertical(int r, int c, int strength) {}
+  virtual void shuffle(int strength) {}
 
   // --- the play screen ------------------------------------------------------
   virtual void addScore(int points) {}
@@ -66,20 +66,20 @@ class TBoardEvents {
   virtual int levelTime() { return 0; }
   virtual void addPuzzleTime(const std::string& time) {}
   // True while a hint is shown whose chips include this one.
-  virtual bool hintHolds(const TChip*) { return false; }
+  virtual bool hintHolds(const Chip*) { return false; }
   // Phase of the pulsing highlight of marked tiles.
   virtual float highlightPhase() { return 0; }
   // Power-up slot 1..6 is discovered and not active for the current player.
   virtual bool powerUpSlotOpen(int slot) { return false; }
 
   // --- effects --------------------------------------------------------------
-  virtual void effect(const TBoardFx& fx) {}
-  virtual void debris(TDebrisKind kind, TTile* tile, TChipData* newKind) {}
-  virtual void flyingResource(TChip* chip, int slot, int delay) {}
+  virtual void effect(const BoardFx& fx) {}
+  virtual void debris(DebrisKind kind, Tile* tile, ChipData* newKind) {}
+  virtual void flyingResource(Chip* chip, int slot, int delay) {}
 
   // --- sound: by default the global sound manager ---------------------------
-  virtual void sound(TBoardSound s, int k);
+  virtual void sound(BoardSound s, int k);
 };
 
 // The events used when no controller is attached: nothing but the sounds.
-TBoardEvents& defaultBoardEvents();
+BoardEvents& defaultBoardEvents();

@@ -9,8 +9,8 @@
 #include "platform/Random.h"
 
 namespace {
-void mouseTo(TTile* t) {
-  TMouse& m = mouse();
+void mouseTo(Tile* t) {
+  Mouse& m = mouse();
   if (t) {
     m.x = static_cast<int>(t->cx());
     m.y = static_cast<int>(t->cy());
@@ -18,21 +18,21 @@ void mouseTo(TTile* t) {
     m.x = m.y = -1000;
   }
 }
-std::string describeColumn(const TLevel& L, int c) {
+std::string describeColumn(const Level& L, int c) {
   std::string s = " (column:";
   for (int r = 0; r < L.rows; ++r) {
-    TTile* t = L.at(r, c);
+    Tile* t = L.at(r, c);
     s += " [" + std::to_string(t->kindId()) + (t->chip ? " '" + t->chip->state + "'" : " -") + "]";
   }
   return s + ")";
 }
 // What matching the chip in cell t does toward the win.
-int goalWeight(const TLevel& L, const TTile* t) {
+int goalWeight(const Level& L, const Tile* t) {
   if (!t) return 0;
   int w = t->kindId() >= 2 ? 2 + t->kindId() : 0;
   w += 2 * t->chain;
   for (int r = t->r - 1; r >= 0; --r) {
-    TTile* a = L.at(r, t->c);
+    Tile* a = L.at(r, t->c);
     if (!a || a->kindId() == 0 || !a->chip) break;
     if (a->chip->cd && a->chip->cd->puzzleChip) {
       w += 6;
@@ -43,14 +43,14 @@ int goalWeight(const TLevel& L, const TTile* t) {
 }
 }  // namespace
 
-TMatchInfo aimedMove(TM3Game& g) {
-  TLevel& L = *g.level;
-  TMatchInfo best;
+MatchInfo aimedMove(BoardController& g) {
+  Level& L = *g.level;
+  MatchInfo best;
   int bestScore = 0;
-  auto weigh = [&](const TChipList& chips, TTile* a, TTile* b) {
+  auto weigh = [&](const ChipList& chips, Tile* a, Tile* b) {
     int w = static_cast<int>(chips.size());
     for (auto& ch : chips) {
-      TTile* at = ch.get() == (a ? a->chip.get() : nullptr) ? a : ch.get() == (b ? b->chip.get() : nullptr) ? b : ch->tile;
+      Tile* at = ch.get() == (a ? a->chip.get() : nullptr) ? a : ch.get() == (b ? b->chip.get() : nullptr) ? b : ch->tile;
       w += goalWeight(L, at);
     }
     return w;
@@ -58,13 +58,13 @@ TMatchInfo aimedMove(TM3Game& g) {
   if (g.matchType == 0) {
     for (int r = 0; r < L.rows; ++r)
       for (int c = 0; c < L.cols; ++c)
-        for (TTile* n : {L.at(r, c + 1), L.at(r + 1, c)}) {
-          TTile* t = L.at(r, c);
-          auto movable = [](const TTile* x) { return x && x->kindId() != 0 && x->chip && x->chain == 0; };
+        for (Tile* n : {L.at(r, c + 1), L.at(r + 1, c)}) {
+          Tile* t = L.at(r, c);
+          auto movable = [](const Tile* x) { return x && x->kindId() != 0 && x->chip && x->chain == 0; };
           if (!movable(t) || !movable(n) || trySwap(L, t, n) <= 0) continue;
           std::swap(t->chip, n->chip);
           int score = 0;
-          for (TTile* x : {t, n})
+          for (Tile* x : {t, n})
             if (auto m = matchFinderS::findMatch(L, x); m && m->size() > 2) score += weigh(*m, t, n);
           std::swap(t->chip, n->chip);
           if (score > bestScore) {
@@ -85,14 +85,14 @@ TMatchInfo aimedMove(TM3Game& g) {
       bestScore = score;
       best.tile1 = best.tile2 = t.get();
       best.maxMatch = static_cast<int>(m->size());
-      best.zaznaczone = *m;
+      best.selected = *m;
     }
   }
   return best;
 }
 
-void TBot::frame(const TBotOptions& opt, TBotResult& res) {
-  TMouse& m = mouse();
+void Bot::frame(const BotOptions& opt, BotResult& res) {
+  Mouse& m = mouse();
   if (next_ < plan_.size()) {
     const Step& s = plan_[next_++];
     mouseTo(s.tile);
@@ -113,24 +113,24 @@ void TBot::frame(const TBotOptions& opt, TBotResult& res) {
     for (auto& v : check()) res.violations.push_back("frame " + std::to_string(res.frames) + ": " + v);
 }
 
-bool TBot::planMove(TBotResult& res, const TBotOptions& opt) {
-  TLevel& L = *g_.level;
+bool Bot::planMove(BotResult& res, const BotOptions& opt) {
+  Level& L = *g_.level;
   if (opt.usePowerUps) {
     for (int slot = 1; slot <= 6; ++slot) {
-      if (!(*g_.powerUps)[slot - 1].aktywny) continue;
+      if (!(*g_.powerUps)[slot - 1].active) continue;
       auto chips = g_.getRandomChips(1);
-      TTile* t = chips.empty() ? nullptr : chips[0]->tile;
+      Tile* t = chips.empty() ? nullptr : chips[0]->tile;
       if (g_.usePowerUp(slot, t)) {
         ++res.powerUpsUsed;
         return true;
       }
     }
   }
-  auto press = [&](TTile* t) { plan_.push_back({t, true, true}); };
-  auto hold = [&](TTile* t) { plan_.push_back({t, false, true}); };
+  auto press = [&](Tile* t) { plan_.push_back({t, true, true}); };
+  auto hold = [&](Tile* t) { plan_.push_back({t, false, true}); };
   auto up = [&]() { plan_.push_back({nullptr, false, false}); };
-  if (g_._MatchLeft_short()) {
-    TMatchInfo best = opt.aimAtGoals ? aimedMove(g_) : g_._noMatchLeft();
+  if (g_.bestMoveShort()) {
+    MatchInfo best = opt.aimAtGoals ? aimedMove(g_) : g_.noMatchLeft();
     if (g_.matchType == 0 && best.tile1) {
       press(best.tile1);
       hold(best.tile2);
@@ -142,9 +142,9 @@ bool TBot::planMove(TBotResult& res, const TBotOptions& opt) {
       up();
       return true;
     }
-    if (g_.matchType == 1 && best.zaznaczone.size() >= 3) {
+    if (g_.matchType == 1 && best.selected.size() >= 3) {
       bool first = true;
-      for (auto& ch : best.zaznaczone) {
+      for (auto& ch : best.selected) {
         if (first) press(ch->tile);
         else hold(ch->tile);
         first = false;
@@ -165,12 +165,12 @@ bool TBot::planMove(TBotResult& res, const TBotOptions& opt) {
       return true;
     }
   ++res.refills;
-  g_.sendAllToOdpady();
+  g_.sendAllToDebris();
   return true;
 }
 
-TBotResult TBot::play(const TBotOptions& opt) {
-  TBotResult res;
+BotResult Bot::play(const BotOptions& opt) {
+  BotResult res;
   seen_.clear();
   lastScore_ = g_.level ? g_.level->score : 0;
   lastDebris_ = g_.chipsToDebris;
@@ -194,14 +194,14 @@ TBotResult TBot::play(const TBotOptions& opt) {
   return res;
 }
 
-std::vector<std::string> TBot::check() {
+std::vector<std::string> Bot::check() {
   std::vector<std::string> out;
   if (!g_.level) return out;
-  TLevel& L = *g_.level;
-  std::set<TChip*> now;
+  Level& L = *g_.level;
+  std::set<Chip*> now;
   for (auto& t : L.tile) {
     if (!t->chip) continue;
-    TChip* ch = t->chip.get();
+    Chip* ch = t->chip.get();
     if (t->kindId() == 0) out.push_back("chip on a hole at " + std::to_string(t->r) + "," + std::to_string(t->c));
     if (!now.insert(ch).second) out.push_back("chip in two cells");
     if (ch->tile != t.get() && !ch->flying() && !g_.isInPair(ch))
@@ -234,9 +234,9 @@ std::vector<std::string> TBot::check() {
   return out;
 }
 
-std::shared_ptr<TLevel> makeBotLevel(TM3Game& g, int rows, int cols, const std::string& mode, int kinds) {
-  auto L = std::make_shared<TLevel>();
-  L->m3Game = &g;
+std::shared_ptr<Level> makeBotLevel(BoardController& g, int rows, int cols, const std::string& mode, int kinds) {
+  auto L = std::make_shared<Level>();
+  L->boardController = &g;
   L->settings = g.settings;
   L->rows = rows;
   L->cols = cols;
@@ -248,7 +248,7 @@ std::shared_ptr<TLevel> makeBotLevel(TM3Game& g, int rows, int cols, const std::
   for (size_t i = 0; i < 6 && i < L->availableChips.size(); ++i) L->powerUpChips[i] = L->availableChips[i];
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
-      TTile* t = L->at(r, c);
+      Tile* t = L->at(r, c);
       int kind = 1;
       const int roll = plat::randInt(1, 100);
       // Holes only in the bottom row: a cell under a hole that no slide can

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "board/M3Game.h"
+#include "board/BoardController.h"
 
-struct TBotOptions {
+struct BotOptions {
   int maxMoves = 30;
   int maxFrames = 30000;
   bool usePowerUps = true;
@@ -23,7 +23,7 @@ struct TBotOptions {
   bool aimAtGoals = false;
 };
 
-struct TBotResult {
+struct BotResult {
   int moves = 0;
   int frames = 0;
   int powerUpsUsed = 0;
@@ -32,16 +32,16 @@ struct TBotResult {
   std::vector<std::string> violations;
 };
 
-class TBot {
+class Bot {
  public:
-  explicit TBot(TM3Game& g) : g_(g) {}
+  explicit Bot(BoardController& g) : g_(g) {}
   // Plays until won, out of moves or out of frames. The fake clock must be on.
-  TBotResult play(const TBotOptions& opt = {});
+  BotResult play(const BotOptions& opt = {});
   // One frame: the next scripted mouse step, the controller's update and
   // control, the clock. Returns false once nothing more is to be done.
-  void frame(const TBotOptions& opt, TBotResult& res);
+  void frame(const BotOptions& opt, BotResult& res);
   // Plans the next move on a quiet board; false when none was planned.
-  bool planMove(TBotResult& res, const TBotOptions& opt);
+  bool planMove(BotResult& res, const BotOptions& opt);
   // True while a planned move is still being played through the mouse.
   bool moving() const { return next_ < plan_.size(); }
   // Board invariants; each broken one as a line of text.
@@ -49,13 +49,13 @@ class TBot {
 
  private:
   struct Step {
-    TTile* tile;  // null: mouse away
+    Tile* tile;  // null: mouse away
     bool press, hold;
   };
-  TM3Game& g_;
+  BoardController& g_;
   std::vector<Step> plan_;
   size_t next_ = 0;
-  std::map<TChip*, std::pair<TChipPtr, std::string>> seen_;
+  std::map<Chip*, std::pair<ChipPtr, std::string>> seen_;
   int lastScore_ = 0;
   int lastDebris_ = 0;
   int quietFrames_ = 0;
@@ -63,11 +63,11 @@ class TBot {
 
 // The move worth most to a player aiming at the win: its size plus the goals
 // its chips sit on (breakable cells, chains, cells under jigsaw pieces).
-// tile1 and tile2 for a swap, zaznaczone for a chain or group; empty when the
+// tile1 and tile2 for a swap, selected for a chain or group; empty when the
 // board has no move.
-TMatchInfo aimedMove(TM3Game& g);
+MatchInfo aimedMove(BoardController& g);
 
 // A random level for the bot on the game's catalogs: rows x cols, holes in
 // the bottom row, some breakable cells, `kinds`
 // colours, the first six charging the power-ups.
-std::shared_ptr<TLevel> makeBotLevel(TM3Game& g, int rows, int cols, const std::string& mode, int kinds);
+std::shared_ptr<Level> makeBotLevel(BoardController& g, int rows, int cols, const std::string& mode, int kinds);

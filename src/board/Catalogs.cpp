@@ -9,7 +9,7 @@
 #include "board/Chip.h"
 #include "board/Level.h"
 #include "board/Tile.h"
-#include "data/RCMFile.h"
+#include "data/DataFile.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 
@@ -24,7 +24,7 @@ int toInt(double v) {
   return static_cast<int>(v);
 }
 
-int readInt(const TRCMFile& f, const std::string& key, int index = 0) {
+int readInt(const DataFile& f, const std::string& key, int index = 0) {
   return toInt(f.getFloat(key, index));
 }
 
@@ -33,7 +33,7 @@ std::string upper(std::string s) {
   return s;
 }
 
-int count(const TRCMFile& f, const std::string& key, const std::string& path) {
+int count(const DataFile& f, const std::string& key, const std::string& path) {
   int n = readInt(f, key);
   if (n > kMaxCatalogKinds) {
     std::cout << "Catalog " << path << ": " << n << " kinds is too many, reading " << kMaxCatalogKinds
@@ -74,22 +74,22 @@ std::shared_ptr<T> findId(const std::vector<std::shared_ptr<T>>& list, int id) {
 
 }  // namespace
 
-TRGB TChipData::getRGB() const {
+Colour ChipData::getRGB() const {
   auto vary = [](int v) { return std::clamp(v + plat::randInt(-15, 15), 0, 255); };
-  TRGB out;
+  Colour out;
   out.r = vary(rgb.r);
   out.g = vary(rgb.g);
   out.b = vary(rgb.b);
   return out;
 }
 
-void TTileData::draw(float x, float y, int frame, int force) const {
+void TileData::draw(float x, float y, int frame, int force) const {
   if (id == 0 && force == 0) return;
   plat::gfx().drawImage(gfx, x, y, frame);
 }
 
-TChipDataPtr loadChipData(const TRCMFile& f, int n, int withBonusKeys) {
-  auto cd = std::make_shared<TChipData>();
+ChipDataPtr loadChipData(const DataFile& f, int n, int withBonusKeys) {
+  auto cd = std::make_shared<ChipData>();
   const std::string g = "chips::chip" + std::to_string(n) + "::";
   cd->id = readInt(f, g + "id");
   cd->frames = readInt(f, g + "frames");
@@ -97,12 +97,12 @@ TChipDataPtr loadChipData(const TRCMFile& f, int n, int withBonusKeys) {
   cd->frameH = readInt(f, g + "framesDim", 1);
   cd->url = f.getString(g + "gfx");
   cd->puzzleChip = readInt(f, g + "puzzleChip");
-  cd->ilosc = readInt(f, g + "ilosc");
-  cd->rgb = newRGB(std::clamp(readInt(f, g + "rgb", 0), 0, 255), std::clamp(readInt(f, g + "rgb", 1), 0, 255),
+  cd->amount = readInt(f, g + "ilosc");
+  cd->rgb = newColour(std::clamp(readInt(f, g + "rgb", 0), 0, 255), std::clamp(readInt(f, g + "rgb", 1), 0, 255),
                    std::clamp(readInt(f, g + "rgb", 2), 0, 255));
   if (withBonusKeys) {
     cd->bonusId = readInt(f, g + "BonusId");
-    cd->moc = readInt(f, g + "Moc");
+    cd->strength = readInt(f, g + "Moc");
     cd->typ = f.getString(g + "Typ");
   }
   const int res = readInt(f, g + "res");
@@ -111,8 +111,8 @@ TChipDataPtr loadChipData(const TRCMFile& f, int n, int withBonusKeys) {
   return cd;
 }
 
-TTileDataPtr loadTileData(const TRCMFile& f, int n) {
-  auto td = std::make_shared<TTileData>();
+TileDataPtr loadTileData(const DataFile& f, int n) {
+  auto td = std::make_shared<TileData>();
   const std::string g = "tiles::tile" + std::to_string(n) + "::";
   td->id = readInt(f, g + "id");
   td->frames = readInt(f, g + "frames");
@@ -124,8 +124,8 @@ TTileDataPtr loadTileData(const TRCMFile& f, int n) {
   return td;
 }
 
-TM3FrameDataPtr loadFrameData(const TRCMFile& f, int n) {
-  auto fd = std::make_shared<TM3FrameData>();
+BorderPiecePtr loadFrameData(const DataFile& f, int n) {
+  auto fd = std::make_shared<BorderPiece>();
   const std::string g = "frames::frame" + std::to_string(n) + "::";
   fd->id = readInt(f, g + "id");
   fd->frames = readInt(f, g + "frames");
@@ -139,9 +139,9 @@ TM3FrameDataPtr loadFrameData(const TRCMFile& f, int n) {
   return fd;
 }
 
-TM3SettingsPtr loadM3Settings(const std::string& path) {
-  auto f = loadRCMFile(path);
-  auto s = std::make_shared<TM3Settings>();
+BoardSettingsPtr loadBoardSettings(const std::string& path) {
+  auto f = loadDataFile(path);
+  auto s = std::make_shared<BoardSettings>();
   s->sizeX = static_cast<float>(f->getFloat("settings::size", 0));
   s->sizeY = static_cast<float>(f->getFloat("settings::size", 1));
   s->xSpeed = static_cast<float>(f->getFloat("settings::xSpeed"));
@@ -169,16 +169,16 @@ TM3SettingsPtr loadM3Settings(const std::string& path) {
   return s;
 }
 
-std::vector<TBackGroundPtr>& backgroundList() {
-  static std::vector<TBackGroundPtr> list;
+std::vector<BackdropPtr>& backgroundList() {
+  static std::vector<BackdropPtr> list;
   return list;
 }
 
 void loadBackgrounds(const std::string& path) {
-  auto f = loadRCMFile(path);
+  auto f = loadDataFile(path);
   const int n = count(*f, "backGrounds::i", path);
   for (int k = 1; k <= n; ++k) {
-    auto b = std::make_shared<TBackGround>();
+    auto b = std::make_shared<Backdrop>();
     const std::string g = "backGrounds::back" + std::to_string(k) + "::";
     b->url = f->getString(g + "url");
     b->id = readInt(*f, g + "id");
@@ -186,46 +186,46 @@ void loadBackgrounds(const std::string& path) {
   }
 }
 
-TBackGroundPtr getBackground(int id) { return findId(backgroundList(), id); }
+BackdropPtr getBackground(int id) { return findId(backgroundList(), id); }
 
-std::shared_ptr<TChip> createChip(const TChipDataPtr& kind) {
-  auto ch = std::make_shared<TChip>();
+std::shared_ptr<Chip> createChip(const ChipDataPtr& kind) {
+  auto ch = std::make_shared<Chip>();
   ch->cd = kind;
   return ch;
 }
 
-std::shared_ptr<TTile> createTile(const TTileDataPtr& kind) {
-  auto t = std::make_shared<TTile>();
+std::shared_ptr<Tile> createTile(const TileDataPtr& kind) {
+  auto t = std::make_shared<Tile>();
   t->td = kind;
   return t;
 }
 
-// ------------------------------------------------------------------ TM3Catalogs
+// ------------------------------------------------------------------ BoardCatalogs
 
-TM3Catalogs::TM3Catalogs() : settings(std::make_shared<TM3Settings>()), events(&defaultBoardEvents()) {}
-TM3Catalogs::~TM3Catalogs() = default;
+BoardCatalogs::BoardCatalogs() : settings(std::make_shared<BoardSettings>()), events(&defaultBoardEvents()) {}
+BoardCatalogs::~BoardCatalogs() = default;
 
-void TM3Catalogs::setEvents(TBoardEvents* e) { events = e ? e : &defaultBoardEvents(); }
+void BoardCatalogs::setEvents(BoardEvents* e) { events = e ? e : &defaultBoardEvents(); }
 
-void TM3Catalogs::loadChips(const std::string& path) {
-  auto f = loadRCMFile(path);
+void BoardCatalogs::loadChips(const std::string& path) {
+  auto f = loadDataFile(path);
   chipsList.clear();
   const int n = count(*f, "chips::i", path);
   for (int k = 1; k <= n; ++k) {
     auto cd = loadChipData(*f, k, 1);
-    cd->m3Game = this;
+    cd->boardController = this;
     chipsList.push_back(cd);
   }
 }
 
-void TM3Catalogs::loadBonusChips(const std::string& path) {
-  auto f = loadRCMFile(path);
+void BoardCatalogs::loadBonusChips(const std::string& path) {
+  auto f = loadDataFile(path);
   bonusList.clear();
   bonusyByType.clear();
   const int n = count(*f, "chips::i", path);
   for (int k = 1; k <= n; ++k) {
     auto cd = loadChipData(*f, k, 1);
-    cd->m3Game = this;
+    cd->boardController = this;
     bonusList.push_back(cd);
   }
   for (const auto& cd : bonusList) {
@@ -234,70 +234,70 @@ void TM3Catalogs::loadBonusChips(const std::string& path) {
   }
 }
 
-void TM3Catalogs::loadTiles(const std::string& path) {
-  auto f = loadRCMFile(path);
+void BoardCatalogs::loadTiles(const std::string& path) {
+  auto f = loadDataFile(path);
   tilesList.clear();
   const int n = count(*f, "tiles::i", path);
   for (int k = 0; k <= n; ++k) {
     auto td = loadTileData(*f, k);
-    td->m3Game = this;
+    td->boardController = this;
     tilesList.push_back(td);
   }
 }
 
-void TM3Catalogs::loadFrame(const std::string& path) {
-  auto f = loadRCMFile(path);
+void BoardCatalogs::loadFrame(const std::string& path) {
+  auto f = loadDataFile(path);
   frameList.clear();
   const int n = count(*f, "frames::i", path);
   for (int k = 0; k <= n; ++k) {
     auto fd = loadFrameData(*f, k);
-    fd->m3Game = this;
+    fd->boardController = this;
     frameList.push_back(fd);
   }
 }
 
-void TM3Catalogs::loadSettings(const std::string& path) {
-  settings = loadM3Settings(path);
+void BoardCatalogs::loadSettings(const std::string& path) {
+  settings = loadBoardSettings(path);
   if (level) level->settings = settings;
 }
 
-void TM3Catalogs::loadTileSet(int flag) {
+void BoardCatalogs::loadTileSet(int flag) {
   loadTiles(flag != 0 ? "data/tiles1.dat" : "data/tiles.dat");
   rebuildTiles();
 }
 
-void TM3Catalogs::rebuildTiles() {
+void BoardCatalogs::rebuildTiles() {
   if (!level) return;
   for (int r = 0; r < level->rows; ++r)
     for (int c = 0; c < level->cols; ++c)
-      if (TTile* t = level->at(r, c))
+      if (Tile* t = level->at(r, c))
         if (auto kind = getTileData(t->kindId())) t->setTileData(kind);
 }
 
-TChipDataPtr TM3Catalogs::getChipData(int id) const { return findId(chipsList, id); }
-TChipDataPtr TM3Catalogs::getBonusChipData(int id) const { return findId(bonusList, id); }
-TTileDataPtr TM3Catalogs::getTileData(int id) const { return findId(tilesList, id); }
-TM3FrameDataPtr TM3Catalogs::getFrameData(int id) const { return findId(frameList, id); }
+ChipDataPtr BoardCatalogs::getChipData(int id) const { return findId(chipsList, id); }
+ChipDataPtr BoardCatalogs::getBonusChipData(int id) const { return findId(bonusList, id); }
+TileDataPtr BoardCatalogs::getTileData(int id) const { return findId(tilesList, id); }
+BorderPiecePtr BoardCatalogs::getFrameData(int id) const { return findId(frameList, id); }
 
-TM3FrameDataPtr TM3Catalogs::getFrameDataByDir(int dx, int dy, const std::string& typ) const {
+BorderPiecePtr BoardCatalogs::getFrameDataByDir(int dx, int dy, const std::string& typ) const {
   for (const auto& f : frameList)
     if (f && f->dx == dx && f->dy == dy && f->typ == typ) return f;
   return nullptr;
 }
 
-std::shared_ptr<TChip> TM3Catalogs::getRandomChip() const {
+std::shared_ptr<Chip> BoardCatalogs::getRandomChip() const {
   if (!level) return nullptr;
-  TChipDataPtr kind = level->getRandomChip();
+  ChipDataPtr kind = level->getRandomChip();
   return kind ? createChip(kind) : nullptr;
 }
 
-TChipDataPtr TM3Catalogs::getRandomBonus() const {
+ChipDataPtr BoardCatalogs::getRandomBonus() const {
   if (!level || level->availableBonus.empty()) return nullptr;
   const int k = plat::randInt(1, static_cast<int>(level->availableBonus.size()));
   return level->availableBonus[k - 1];
 }
 
-std::string TM3Catalogs::getRandomBonusType() const {
+std::string BoardCatalogs::getRandomBonusType() const {
   if (bonusyByType.empty()) return "";
   const int k = plat::randInt(1, static_cast<int>(bonusyByType.size()));
   return bonusyByType[k - 1];

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 #include "platform/Image.h"
 
-class TRCMFile;
-class TM3Catalogs;
-class TChip;
-class TTile;
-class TLevel;
-class TBoardEvents;
+class DataFile;
+class BoardCatalogs;
+class Chip;
+class Tile;
+class Level;
+class BoardEvents;
 
-class TChipData {
+class ChipData {
  public:
   int puzzleChip = 0;
   int id = 0;
@@ -27,20 +27,20 @@ class TChipData {
   plat::ImagePtr gfx;
   int score = 50;
   int res = -1;
-  TRGB rgb;
+  Colour rgb;
   int bonusId = 0;
-  int moc = 0;
+  int strength = 0;
   std::string typ;
-  int ilosc = 0;
-  int ileRazy = 0;
-  TM3Catalogs* m3Game = nullptr;
+  int amount = 0;
+  int repeatCount = 0;
+  BoardCatalogs* boardController = nullptr;
 
   int proper() const { return (id < 100 && puzzleChip == 0) ? 1 : 0; }
   // The kind's colour with each channel varied by up to 15, kept in 0..255.
-  TRGB getRGB() const;
+  Colour getRGB() const;
 };
 
-class TTileData {
+class TileData {
  public:
   int id = 0;
   plat::ImagePtr gfx;
@@ -48,14 +48,14 @@ class TTileData {
   int frames = 0;
   int match = 0;
   std::string url;
-  TM3Catalogs* m3Game = nullptr;
+  BoardCatalogs* boardController = nullptr;
 
   void draw(float x, float y, int frame, int force) const;
 };
 
-class TM3FrameData {
+class BorderPiece {
  public:
-  TM3Catalogs* m3Game = nullptr;
+  BoardCatalogs* boardController = nullptr;
   int id = 0;
   plat::ImagePtr gfx;
   int frames = 0;
@@ -65,13 +65,13 @@ class TM3FrameData {
   std::string typ;
 };
 
-class TBackGround {
+class Backdrop {
  public:
   int id = 0;
   std::string url;
 };
 
-class TM3Settings {
+class BoardSettings {
  public:
   float sizeX = 0, sizeY = 0;
   float xSpeed = 0, ySpeed = 0;
@@ -80,49 +80,49 @@ class TM3Settings {
   int group_bonusMatch = 4;
 };
 
-using TChipDataPtr = std::shared_ptr<TChipData>;
-using TTileDataPtr = std::shared_ptr<TTileData>;
-using TM3FrameDataPtr = std::shared_ptr<TM3FrameData>;
-using TBackGroundPtr = std::shared_ptr<TBackGround>;
-using TM3SettingsPtr = std::shared_ptr<TM3Settings>;
+using ChipDataPtr = std::shared_ptr<ChipData>;
+using TileDataPtr = std::shared_ptr<TileData>;
+using BorderPiecePtr = std::shared_ptr<BorderPiece>;
+using BackdropPtr = std::shared_ptr<Backdrop>;
+using BoardSettingsPtr = std::shared_ptr<BoardSettings>;
 
 // Readers of one kind from an opened data file.
-TChipDataPtr loadChipData(const TRCMFile& file, int n, int withBonusKeys);
-TTileDataPtr loadTileData(const TRCMFile& file, int n);
-TM3FrameDataPtr loadFrameData(const TRCMFile& file, int n);
-TM3SettingsPtr loadM3Settings(const std::string& path);
+ChipDataPtr loadChipData(const DataFile& file, int n, int withBonusKeys);
+TileDataPtr loadTileData(const DataFile& file, int n);
+BorderPiecePtr loadFrameData(const DataFile& file, int n);
+BoardSettingsPtr loadBoardSettings(const std::string& path);
 
 // The one list of level backgrounds of the program.
-std::vector<TBackGroundPtr>& backgroundList();
+std::vector<BackdropPtr>& backgroundList();
 void loadBackgrounds(const std::string& path = "data/backgrounds.dat");
-TBackGroundPtr getBackground(int id);
+BackdropPtr getBackground(int id);
 
-std::shared_ptr<TChip> createChip(const TChipDataPtr& kind);
-std::shared_ptr<TTile> createTile(const TTileDataPtr& kind);
+std::shared_ptr<Chip> createChip(const ChipDataPtr& kind);
+std::shared_ptr<Tile> createTile(const TileDataPtr& kind);
 
 // Counts in the catalog files are capped here: a broken file must not make
 // the game read a million empty kinds.
 inline constexpr int kMaxCatalogKinds = 1000;
 
-// The catalog half of the board controller. The controller (TM3Game) derives
+// The catalog half of the board controller. The controller (BoardController) derives
 // from it; the level, its tiles and chips reach the kinds, the settings and
 // the controller's event sink through it.
-class TM3Catalogs {
+class BoardCatalogs {
  public:
-  TM3Catalogs();
-  virtual ~TM3Catalogs();
+  BoardCatalogs();
+  virtual ~BoardCatalogs();
 
-  std::vector<TChipDataPtr> chipsList;
-  std::vector<TChipDataPtr> bonusList;
+  std::vector<ChipDataPtr> chipsList;
+  std::vector<ChipDataPtr> bonusList;
   std::vector<std::string> bonusyByType;
-  std::vector<TTileDataPtr> tilesList;
-  std::vector<TM3FrameDataPtr> frameList;
-  TM3SettingsPtr settings;
-  std::shared_ptr<TLevel> level;  // the bound level
+  std::vector<TileDataPtr> tilesList;
+  std::vector<BorderPiecePtr> frameList;
+  BoardSettingsPtr settings;
+  std::shared_ptr<Level> level;  // the bound level
   // Where tiles and chips report; never null.
-  TBoardEvents* events;
+  BoardEvents* events;
 
-  void setEvents(TBoardEvents* e);
+  void setEvents(BoardEvents* e);
 
   void loadChips(const std::string& path);
   void loadBonusChips(const std::string& path);
@@ -132,13 +132,13 @@ class TM3Catalogs {
   void loadTileSet(int flag);
   void rebuildTiles();
 
-  TChipDataPtr getChipData(int id) const;
-  TChipDataPtr getBonusChipData(int id) const;
-  TTileDataPtr getTileData(int id) const;
-  TM3FrameDataPtr getFrameData(int id) const;
-  TM3FrameDataPtr getFrameDataByDir(int dx, int dy, const std::string& typ) const;
+  ChipDataPtr getChipData(int id) const;
+  ChipDataPtr getBonusChipData(int id) const;
+  TileDataPtr getTileData(int id) const;
+  BorderPiecePtr getFrameData(int id) const;
+  BorderPiecePtr getFrameDataByDir(int dx, int dy, const std::string& typ) const;
 
-  std::shared_ptr<TChip> getRandomChip() const;
-  TChipDataPtr getRandomBonus() const;
+  std::shared_ptr<Chip> getRandomChip() const;
+  ChipDataPtr getRandomBonus() const;
   std::string getRandomBonusType() const;
 };

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/Screen.h"
+#include "core/FrameClock.h"
 #include "board/BoardEvents.h"
 #include "board/Level.h"
 #include "board/Tile.h"
@@ -28,12 +28,12 @@ constexpr float kGone = 1e-4f;
 
 }  // namespace
 
-float TChip::overGroupA = 1;
-float TChip::overGroupDA = 0;
-plat::ImagePtr TChip::poswiata1;
-plat::ImagePtr TChip::poswiata2;
+float Chip::overGroupA = 1;
+float Chip::overGroupDA = 0;
+plat::ImagePtr Chip::glowImage1;
+plat::ImagePtr Chip::glowImage2;
 
-TChip::TChip() {
+Chip::Chip() {
   dShakeP = plusOrMinusOne();
   sasX = plusOrMinusOne();
   sasY = plusOrMinusOne();
@@ -41,48 +41,48 @@ TChip::TChip() {
 
 // ----------------------------------------------------------------- context
 
-float TChip::cellW() const {
+float Chip::cellW() const {
   if (tile && tile->level && tile->level->settings) return tile->level->settings->sizeX;
   return 0;
 }
-float TChip::cellH() const {
+float Chip::cellH() const {
   if (tile && tile->level && tile->level->settings) return tile->level->settings->sizeY;
   return 0;
 }
-TBoardEvents& TChip::events() const { return tile ? tile->events() : defaultBoardEvents(); }
-float TChip::cellX() const { return tile ? tile->cx() : 0.f; }
-float TChip::cellY() const { return tile ? tile->cy() : 0.f; }
+BoardEvents& Chip::events() const { return tile ? tile->events() : defaultBoardEvents(); }
+float Chip::cellX() const { return tile ? tile->cx() : 0.f; }
+float Chip::cellY() const { return tile ? tile->cy() : 0.f; }
 
 // ----------------------------------------------------------------- queries
 
-int TChip::isInPair() const { return events().isInPair(this); }
+int Chip::isInPair() const { return events().isInPair(this); }
 
-int TChip::isPicked() const {
-  TTile* picked = events().pickedTile();
+int Chip::isPicked() const {
+  Tile* picked = events().pickedTile();
   return (picked && picked == tile && picked->chip.get() == this) ? 1 : 0;
 }
 
-int TChip::isSwaping() const { return (tile && tile->swap) ? 1 : 0; }
+int Chip::isSwaping() const { return (tile && tile->swap) ? 1 : 0; }
 
-int TChip::isMovingCheckSwap() const {
+int Chip::isMovingCheckSwap() const {
   if (startsWith(state, "MOVE") && !isSwaping()) return 1;
   if (startsWith(state, "FALL")) return 1;
   if (state == "LAND" || state == "LAND_BACK") return 1;
   return flying() ? 1 : 0;
 }
 
-int TChip::isMoving() const {
+int Chip::isMoving() const {
   if (startsWith(state, "MOVE") || startsWith(state, "FALL")) return 1;
   if ((state == "LAND" || state == "LAND_BACK") && events().controlMode() != 2) return 1;
   if (flying()) return 1;
   return state == "DESTROY" ? 1 : 0;
 }
 
-int TChip::isBonus() const { return (cd && cd->id > 100) ? 1 : 0; }
+int Chip::isBonus() const { return (cd && cd->id > 100) ? 1 : 0; }
 
-int TChip::doingNothing() const { return (!isMoving() && state != "DESTROY") ? 1 : 0; }
+int Chip::doingNothing() const { return (!isMoving() && state != "DESTROY") ? 1 : 0; }
 
-std::string TChip::getMoveReverse() const {
+std::string Chip::getMoveReverse() const {
   if (state == "MOVE-LEFT") return "MOVE-RIGHT";
   if (state == "MOVE-RIGHT") return "MOVE-LEFT";
   if (state == "MOVE-UP") return "MOVE-DOWN";
@@ -92,7 +92,7 @@ std::string TChip::getMoveReverse() const {
 
 // ----------------------------------------------------------------- states
 
-void TChip::setState(const std::string& name) {
+void Chip::setState(const std::string& name) {
   if (state == "DESTROY") return;
   lastAvState = name;
   const std::string before = state;
@@ -103,11 +103,11 @@ void TChip::setState(const std::string& name) {
     return;
   }
   if (tile && events().pickedTile() == tile) events().clearPickedTile();
-  if (startsWith(state, "LAND") && !startsWith(before, "LAND")) events().sound(TBoardSound::ChipMove, 0);
+  if (startsWith(state, "LAND") && !startsWith(before, "LAND")) events().sound(BoardSound::ChipMove, 0);
   entryAction(name);
 }
 
-void TChip::entryAction(const std::string& name) {
+void Chip::entryAction(const std::string& name) {
   const float w = cellW(), h = cellH();
   if (name == "MOVE-LEFT") { adx = w; c -= 1; }
   else if (name == "MOVE-RIGHT") { adx = -w; c += 1; }
@@ -124,22 +124,22 @@ void TChip::entryAction(const std::string& name) {
   else if (name == "MOVE-SHOW" || name == "MOVE-SHOW-2") { a = 0; s = 0; }
 }
 
-void TChip::moveUpToFall() {
+void Chip::moveUpToFall() {
   _ay = -7;
   setState("MOVE-UP-TO-FALL-DOWN");
 }
 
-void TChip::moveDownToFall() { setState("MOVE-DOWN-TO-FALL-DOWN"); }
+void Chip::moveDownToFall() { setState("MOVE-DOWN-TO-FALL-DOWN"); }
 
-std::string TChip::finishMove() {
+std::string Chip::finishMove() {
   if (state == "MOVE-LEFT" || state == "MOVE-RIGHT") {
     adx = 0;
-    _update_tile_Position();
+    updateTilePosition();
     return "END_MOVE";
   }
   if (state == "MOVE-UP" || state == "MOVE-DOWN") {
     adY = 0;
-    _update_tile_Position();
+    updateTilePosition();
     return "END_MOVE";
   }
   if (state == "FALL-DOWN" || state == "MOVE-DOWN-TO-FALL-DOWN") {
@@ -184,29 +184,29 @@ std::string TChip::finishMove() {
     return "LANDED";
   }
   if (state == "REPLACE") {
-    if (!_odpad) state = "";
+    if (!ownDebris) state = "";
     return "CHECK_MATCH";
   }
   return "";
 }
 
-void TChip::_update_tile_Position() {
+void Chip::updateTilePosition() {
   if (!tile) return;
   r = tile->r;
   c = tile->c;
 }
 
-void TChip::_update_settings() {
-  if (tile && tile->level && tile->level->m3Game && tile->level->m3Game->settings) {
-    xSpeed = tile->level->m3Game->settings->xSpeed;
-    ySpeed = tile->level->m3Game->settings->ySpeed;
+void Chip::updateSettings() {
+  if (tile && tile->level && tile->level->boardController && tile->level->boardController->settings) {
+    xSpeed = tile->level->boardController->settings->xSpeed;
+    ySpeed = tile->level->boardController->settings->ySpeed;
   } else if (tile && tile->level && tile->level->settings) {
     xSpeed = tile->level->settings->xSpeed;
     ySpeed = tile->level->settings->ySpeed;
   }
 }
 
-std::string TChip::swapStep(float& offset, float speed) {
+std::string Chip::swapStep(float& offset, float speed) {
   const float step = speed / 3.f * delta * 1.3f;
   if (offset > 0) {
     offset -= step;
@@ -216,11 +216,11 @@ std::string TChip::swapStep(float& offset, float speed) {
     if (offset < 0) return "";
   }
   offset = 0;
-  _update_tile_Position();
+  updateTilePosition();
   return "END_MOVE";
 }
 
-std::string TChip::fallStep() {
+std::string Chip::fallStep() {
   const float h = cellH();
   if (a < 1 && h > 0) a = std::fabs(_ay / h);
   if (_ay < 5) _ay = 5;
@@ -230,13 +230,13 @@ std::string TChip::fallStep() {
   if (adY >= 0) {
     adY = 0;
     a = 1;
-    _update_tile_Position();
+    updateTilePosition();
     return "FALL";
   }
   return "";
 }
 
-std::string TChip::sideFallStep(float dir) {
+std::string Chip::sideFallStep(float dir) {
   const float h = cellH();
   if (adY < 0 && a < 1 && h > 0) a = std::fabs(adY / h);
   if (_ay < 5) _ay = 5;
@@ -250,13 +250,13 @@ std::string TChip::sideFallStep(float dir) {
   if (adY >= 0) {
     adY = 0;
     adx = 0;
-    _update_tile_Position();
+    updateTilePosition();
     return "FALL";
   }
   return "";
 }
 
-std::string TChip::_update_state() {
+std::string Chip::updateState() {
   if (state.empty()) return "";
   if (state == "MOVE-LEFT" || state == "MOVE-RIGHT") return swapStep(adx, xSpeed);
   if (state == "MOVE-UP" || state == "MOVE-DOWN") return swapStep(adY, ySpeed);
@@ -309,7 +309,7 @@ std::string TChip::_update_state() {
     return "LANDED";
   }
   if (state == "REPLACE") {
-    if (_odpad) return "";
+    if (ownDebris) return "";
     state = "";
     return "CHECK_MATCH";
   }
@@ -318,33 +318,33 @@ std::string TChip::_update_state() {
 
 // ----------------------------------------------------------------- frame
 
-std::string TChip::update() {
+std::string Chip::update() {
   auto keep = weak_from_this().lock();
   if (!cd) destroy(0);
-  _update_tile_Position();
-  _update_change();
-  _update_tileFly();
-  _update_settings();
-  if (isPicked()) _update_picked();
-  else _update_not_picked();
-  if (cd && cd->puzzleChip) _update_PuzzleChip();
-  _update_bonusRot();
-  return _update_state();
+  updateTilePosition();
+  updateChange();
+  updateTileFly();
+  updateSettings();
+  if (isPicked()) updatePicked();
+  else updateNotPicked();
+  if (cd && cd->puzzleChip) updatePieceChip();
+  updateBonusSpin();
+  return updateState();
 }
 
-void TChip::_update_change() {
-  if (!docelowyChip) return;
+void Chip::updateChange() {
+  if (!targetChip) return;
   changeP += 0.05f * delta;
   if (changeP > 1) {
-    cd = docelowyChip;
+    cd = targetChip;
     a = 1;
     changeP = 0;
-    docelowyChip = nullptr;
+    targetChip = nullptr;
   }
 }
 
-void TChip::_update_tileFly() {
-  if (!docelowyTile || !startDim || !endDim || !mDim) return;
+void Chip::updateTileFly() {
+  if (!targetTile || !startDim || !endDim || !mDim) return;
   tileP = std::min(1.f, tileP + 0.03f * delta);
   const float t = tileP;
   const float bx = startDim->x + 2 * t * (mDim->x - startDim->x) + t * t * (startDim->x - 2 * mDim->x + endDim->x);
@@ -352,34 +352,34 @@ void TChip::_update_tileFly() {
   adx = bx - startDim->x;
   adY = by - startDim->y;
   if (tileP >= 1) {
-    tile = docelowyTile;
-    docelowyTile = nullptr;
+    tile = targetTile;
+    targetTile = nullptr;
     adx = adY = 0;
     // Back at rest: a finished flight must not keep the chip hidden from draw().
     tileP = 0;
   }
 }
 
-void TChip::flyToTile(TTile* target) {
+void Chip::flyToTile(Tile* target) {
   if (!target) return;
-  docelowyTile = target;
+  targetTile = target;
   const int x0 = static_cast<int>(cellX()), y0 = static_cast<int>(cellY());
   const int x1 = static_cast<int>(target->cx()), y1 = static_cast<int>(target->cy());
-  startDim = newDimAt(x0, y0);
-  endDim = newDimAt(x1, y1);
+  startDim = newRectAt(x0, y0);
+  endDim = newRectAt(x1, y1);
   const int dx = x1 - x0;
   const int mx = x0 + (dx < 0 ? -1 : (dx > 0 ? 1 : 0)) * std::abs(dx) / 2;
-  mDim = newDimAt(mx, plat::randInt(0, 1) != 0 ? 600 : 0);
+  mDim = newRectAt(mx, plat::randInt(0, 1) != 0 ? 600 : 0);
   tileP = 0;
 }
 
 // ----------------------------------------------------------------- destruction
 
-void TChip::breakCellUnder() {
+void Chip::breakCellUnder() {
   if (tile && tile->kindId() > 1) tile->matchHere();
 }
 
-void TChip::destroy(int delay) {
+void Chip::destroy(int delay) {
   if (cd && cd->puzzleChip) {
     if (tile) {
       tile->matchHere();
@@ -388,23 +388,23 @@ void TChip::destroy(int delay) {
     return;
   }
   if (state == "DESTROY") return;
-  if (docelowyChip) {
-    cd = docelowyChip;
+  if (targetChip) {
+    cd = targetChip;
     changeP = 0;
-    docelowyChip = nullptr;
+    targetChip = nullptr;
   }
   if (tile && tile->chain) {
     destroyChain(delay);
     return;
   }
   setState("DESTROY");
-  bylUsuwany = 0;
+  wasRemoved = 0;
   startTime = plat::millisecs() + delay;
   destroyTime = 0;
   if (tile && events().pickedTile() == tile) events().clearPickedTile();
 }
 
-void TChip::runDestroyParticles() {
+void Chip::runDestroyParticles() {
   switch (destroyType) {
     case 1: generateDestroyParticlesFireHORIZONTAL(); break;
     case 2: generateDestroyParticlesFireVERTICAL(); break;
@@ -414,25 +414,25 @@ void TChip::runDestroyParticles() {
   }
 }
 
-std::string TChip::updateDestroy() {
+std::string Chip::updateDestroy() {
   const int now = plat::millisecs();
   if (now < startTime) return "";
   s -= 0.05f * delta;
   a -= 0.05f * delta;
   if (!cd || cd->typ != "SHUFFLE") destrA = std::min(1.f, destrA + 0.05f * delta);
-  if (destroyType == 0 && bylUsuwany == 0) {
+  if (destroyType == 0 && wasRemoved == 0) {
     generateDestroyParticlesNormal(0);
-    bylUsuwany = 1;
-    events().sound(TBoardSound::DestroyChip, 0);
+    wasRemoved = 1;
+    events().sound(BoardSound::DestroyChip, 0);
     giveScore();
-    if (cd && cd->id > 100) POWERUP();
+    if (cd && cd->id > 100) turnIntoPowerUp();
     breakCellUnder();
   }
   if (now > destroyTime) {
-    if (bylUsuwany == 0) {
+    if (wasRemoved == 0) {
       breakCellUnder();
-      bylUsuwany = 1;
-      if (cd && cd->id > 100) POWERUP();
+      wasRemoved = 1;
+      if (cd && cd->id > 100) turnIntoPowerUp();
     }
     destroyTime = now + 40;
     runDestroyParticles();
@@ -444,21 +444,21 @@ std::string TChip::updateDestroy() {
   return "";
 }
 
-void TChip::destroyChain(int delay) {
+void Chip::destroyChain(int delay) {
   startTime = plat::millisecs() + delay;
   destrChain = 1;
-  bylUsuwanyLancuch = 0;
+  wasChainRemoved = 0;
   setState("DESTROY-CHAIN");
   events().chainBroken();
 }
 
-std::string TChip::updateDestroyChain() {
+std::string Chip::updateDestroyChain() {
   const int now = plat::millisecs();
   if (now < startTime) return "";
-  if (bylUsuwanyLancuch == 0) {
+  if (wasChainRemoved == 0) {
     if (tile) tile->destroyChain();
-    bylUsuwanyLancuch = 1;
-    events().sound(TBoardSound::ChainBreak, 0);
+    wasChainRemoved = 1;
+    events().sound(BoardSound::ChainBreak, 0);
   }
   destrChain = std::max(0.f, destrChain - 0.05f * delta);
   if (destrChain <= kGone) {
@@ -472,32 +472,32 @@ std::string TChip::updateDestroyChain() {
   return "";
 }
 
-void TChip::generateDestroyParticlesNormal(int) {
+void Chip::generateDestroyParticlesNormal(int) {
   const int now = plat::millisecs();
   if (now < partTime) return;
   partTime = now + 25;
   const int x = static_cast<int>(cellX()), y = static_cast<int>(cellY());
-  auto emit = [&](TBoardFx::Kind kind, int n) {
+  auto emit = [&](BoardFx::Kind kind, int n) {
     for (int i = 0; i < n; ++i) {
-      TBoardFx fx;
+      BoardFx fx;
       fx.kind = kind;
       fx.x = x + plat::randInt(-10, 10);
       fx.y = y + plat::randInt(-10, 10);
-      fx.rgb = cd ? cd->getRGB() : TRGB{};
+      fx.rgb = cd ? cd->getRGB() : Colour{};
       fx.delay = -1000;
       events().effect(fx);
     }
   };
-  emit(TBoardFx::BurstAlpha, 21);
-  emit(TBoardFx::Burst, 31);
-  emit(TBoardFx::Burst, 11);
+  emit(BoardFx::BurstAlpha, 21);
+  emit(BoardFx::Burst, 31);
+  emit(BoardFx::Burst, 11);
 }
 
-void TChip::giveScore() {
+void Chip::giveScore() {
   const int points = cd ? cd->score : 0;
   events().addScore(points);
-  TBoardFx fx;
-  fx.kind = TBoardFx::Score;
+  BoardFx fx;
+  fx.kind = BoardFx::Score;
   fx.x = static_cast<int>(cellX());
   fx.y = static_cast<int>(cellY());
   fx.value = points;
@@ -505,11 +505,11 @@ void TChip::giveScore() {
   events().effect(fx);
 }
 
-void TChip::giveScore2() {
+void Chip::giveScore2() {
   const int points = cd ? cd->score : 0;
   events().addScore(points);
-  TBoardFx fx;
-  fx.kind = TBoardFx::Score;
+  BoardFx fx;
+  fx.kind = BoardFx::Score;
   fx.x = static_cast<int>(cellX());
   fx.y = static_cast<int>(cellY());
   fx.value = points;
@@ -517,77 +517,77 @@ void TChip::giveScore2() {
   events().effect(fx);
 }
 
-void TChip::sendMeDown() {
+void Chip::sendMeDown() {
   auto keep = weak_from_this().lock();
-  TBoardEvents& ev = events();
+  BoardEvents& ev = events();
   ev.puzzleCollected();
-  ev.debris(TDebrisKind::Down, tile, nullptr);
+  ev.debris(DebrisKind::Down, tile, nullptr);
   if (tile && tile->chip.get() == this) tile->setChip(nullptr);
-  ev.sound(TBoardSound::PuzzleMatched, 0);
+  ev.sound(BoardSound::PuzzleMatched, 0);
 }
 
-void TChip::vanish() { events().debris(TDebrisKind::Vanish, tile, nullptr); }
+void Chip::vanish() { events().debris(DebrisKind::Vanish, tile, nullptr); }
 
-void TChip::replaceChipData(const TChipDataPtr& kind) {
-  events().debris(TDebrisKind::Replace, tile, kind.get());
+void Chip::replaceChipData(const ChipDataPtr& kind) {
+  events().debris(DebrisKind::Replace, tile, kind.get());
   setState("REPLACE");
 }
 
-void TChip::changeTo(const TChipDataPtr& kind) {
-  docelowyChip = kind;
+void Chip::changeTo(const ChipDataPtr& kind) {
+  targetChip = kind;
   changeP = 0;
 }
 
-void TChip::reverse() {
+void Chip::reverse() {
   const std::string back = getMoveReverse();
   if (back != state) setState(back);
 }
 
-void TChip::giveResource(int x) {
-  if (!cd || cd->puzzleChip || bylOddanyRes) return;
+void Chip::giveResource(int x) {
+  if (!cd || cd->puzzleChip || resourceReturned) return;
   if (tile && tile->level) {
     const auto& table = tile->level->powerUpChips;
     for (int i = 0; i < 6; ++i)
       if (table[i] && table[i]->id == cd->id && events().powerUpSlotOpen(i + 1))
         events().flyingResource(this, i + 1, x);
   }
-  bylOddanyRes = 1;
+  resourceReturned = 1;
 }
 
 // ----------------------------------------------------------------- bonuses
 
-void TChip::POWERUP() {
+void Chip::turnIntoPowerUp() {
   if (!cd) return;
-  cd->ileRazy += 1;
+  cd->repeatCount += 1;
   const std::string& t = cd->typ;
-  if (t == "BOMB") BONUS_BOMB();
-  else if (t == "SHUFFLE") BONUS_SHUFFLE();
-  else if (t == "CROSSFIRE") BONUS_CROSSFIRE();
-  else if (t == "HORIZONTAL") BONUS_HORIZONTAL();
-  else if (t == "VERTICAL") BONUS_VERTICAL();
+  if (t == "BOMB") bonusBomb();
+  else if (t == "SHUFFLE") bonusShuffle();
+  else if (t == "CROSSFIRE") bonusCrossfire();
+  else if (t == "HORIZONTAL") bonusHorizontal();
+  else if (t == "VERTICAL") bonusVertical();
 }
 
-void TChip::BONUS_BOMB() {
-  if (cd->id >= 104 && cd->id <= 106) events().sound(TBoardSound::Bomb, cd->id - 103);
-  events().BOMB(r, c, cd->moc);
-  TBoardFx fx;
-  fx.kind = TBoardFx::Explosion;
+void Chip::bonusBomb() {
+  if (cd->id >= 104 && cd->id <= 106) events().sound(BoardSound::Bomb, cd->id - 103);
+  events().bomb(r, c, cd->strength);
+  BoardFx fx;
+  fx.kind = BoardFx::Explosion;
   fx.x = static_cast<int>(cellX());
   fx.y = static_cast<int>(cellY());
   events().effect(fx);
 }
 
-void TChip::BONUS_CROSSFIRE() {
-  if (cd->id >= 101 && cd->id <= 103) events().sound(TBoardSound::Crossfire, cd->id - 100);
-  events().CROSS_HORIZONTAL(r, c, cd->moc);
-  events().CROSS_VERTICAL(r, c, cd->moc);
-  TBoardFx fx;
-  fx.kind = TBoardFx::Explosion;
+void Chip::bonusCrossfire() {
+  if (cd->id >= 101 && cd->id <= 103) events().sound(BoardSound::Crossfire, cd->id - 100);
+  events().crossHorizontal(r, c, cd->strength);
+  events().crossVertical(r, c, cd->strength);
+  BoardFx fx;
+  fx.kind = BoardFx::Explosion;
   fx.x = static_cast<int>(cellX());
   fx.y = static_cast<int>(cellY());
   events().effect(fx);
 }
 
-void TChip::BONUS_HORIZONTAL() { events().CROSS_HORIZONTAL(r, c, cd->moc); }
-void TChip::BONUS_VERTICAL() { events().CROSS_VERTICAL(r, c, cd->moc); }
-void TChip::BONUS_SHUFFLE() { events().SHUFFLE(cd->moc); }
+void Chip::bonusHorizontal() { events().crossHorizontal(r, c, cd->strength); }
+void Chip::bonusVertical() { events().crossVertical(r, c, cd->strength); }
+void Chip::bonusShuffle() { events().shuffle(cd->strength); }

@@ -8,17 +8,17 @@
 #include <string>
 
 #include "board/Catalogs.h"
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 
-class TTile;
-class TOdpad;
-class TBoardEvents;
+class Tile;
+class Debris;
+class BoardEvents;
 
-class TChip : public std::enable_shared_from_this<TChip> {
+class Chip : public std::enable_shared_from_this<Chip> {
  public:
-  TChip();
+  Chip();
 
-  TChipDataPtr cd;
+  ChipDataPtr cd;
   int r = 0, c = 0;
   float screenX = 0, screenY = 0;
   float adx = 0, adY = 0;
@@ -32,18 +32,18 @@ class TChip : public std::enable_shared_from_this<TChip> {
   float destrChain = 1;
   std::string state;
   std::string lastState;
-  TChipDataPtr docelowyChip;
-  TTile* docelowyTile = nullptr;
-  std::shared_ptr<TDim> startDim, endDim, mDim;
+  ChipDataPtr targetChip;
+  Tile* targetTile = nullptr;
+  std::shared_ptr<Rect> startDim, endDim, mDim;
   float tileP = 0;
   float changeP = 0;
-  std::shared_ptr<TOdpad> _odpad;
+  std::shared_ptr<Debris> ownDebris;
   std::string lastAvState;
-  TTile* tile = nullptr;
-  int oznaczony = 0;
-  int bylUsuwanyLancuch = 0;
+  Tile* tile = nullptr;
+  int marked = 0;
+  int wasChainRemoved = 0;
   int _reverse = 1;
-  int bylOddanyRes = 0;
+  int resourceReturned = 0;
   int reversing = 0;
   int destroyTime = 0;
   int startTime = 0;
@@ -58,16 +58,16 @@ class TChip : public std::enable_shared_from_this<TChip> {
   float sasX = 0, sasY = 0;
   int partTime = 0;
   float speCRot = 0;
-  float aBlask = 0, dABlask = 0;
-  float blaskRot = 0;
-  int blaskTime = 0;
-  int bylUsuwany = 0;
+  float glowAlpha = 0, glowAlphaTarget = 0;
+  float glowRotation = 0;
+  int glowTime = 0;
+  int wasRemoved = 0;
 
   // Shared hover pulse of GROUP mode.
   static float overGroupA;
   static float overGroupDA;
   // Glow images of piece chips, loaded by the play screen.
-  static plat::ImagePtr poswiata1, poswiata2;
+  static plat::ImagePtr glowImage1, glowImage2;
   // How long a faded piece glow rests before rising again.
   static constexpr int kGlowRestMs = 1500;
 
@@ -79,7 +79,7 @@ class TChip : public std::enable_shared_from_this<TChip> {
   int isMoving() const;
   int isBonus() const;
   int doingNothing() const;
-  bool flying() const { return docelowyTile != nullptr; }
+  bool flying() const { return targetTile != nullptr; }
 
   // --- drawing (ChipDraw.cpp) -------------------------------------------------
   void draw(float x, float y, int over);
@@ -92,7 +92,7 @@ class TChip : public std::enable_shared_from_this<TChip> {
   void drawNormal(float x, float y, int over);
   void drawNormalSpec();
   void drawChain();
-  void drawPuzzleChipEfekt();
+  void drawPieceChipEffect();
 
   // --- actions ---------------------------------------------------------------
   void giveScore();
@@ -102,7 +102,7 @@ class TChip : public std::enable_shared_from_this<TChip> {
   void moveDownToFall();
   void setState(const std::string& name);
   void setMyAlpha(float v) { a = v; }
-  void setChipData(const TChipDataPtr& kind) { cd = kind; }
+  void setChipData(const ChipDataPtr& kind) { cd = kind; }
   void setDestroyType(int t) { destroyType = t; }
   void generateDestroyParticlesBomb() {}
   void generateDestroyParticlesCross() {}
@@ -110,39 +110,39 @@ class TChip : public std::enable_shared_from_this<TChip> {
   void generateDestroyParticlesFireVERTICAL() {}
   void generateDestroyParticlesNormal(int x);
   std::string finishMove();
-  void _update_tile_Position();
-  void _update_settings();
-  std::string _update_state();
-  void _update_change();
-  void _update_tileFly();
-  void _update_not_picked();
-  void _update_picked();
-  void _update_over_Group();
-  void _update_shaking(float speed, float amplitude);
-  void _update_PuzzleChip();
-  void _update_bonusRot() {}
+  void updateTilePosition();
+  void updateSettings();
+  std::string updateState();
+  void updateChange();
+  void updateTileFly();
+  void updateNotPicked();
+  void updatePicked();
+  void updateOverGroup();
+  void updateShaking(float speed, float amplitude);
+  void updatePieceChip();
+  void updateBonusSpin() {}
   std::string update();
   void giveResource(int x);
   void destroyChain(int delay);
   void destroy(int delay);
   void vanish();
-  void replaceChipData(const TChipDataPtr& kind);
-  void changeTo(const TChipDataPtr& kind);
-  void flyToTile(TTile* target);
+  void replaceChipData(const ChipDataPtr& kind);
+  void changeTo(const ChipDataPtr& kind);
+  void flyToTile(Tile* target);
   void reverse();
-  void BONUS_SHUFFLE();
-  void BONUS_CROSSFIRE();
-  void BONUS_HORIZONTAL();
-  void BONUS_VERTICAL();
-  void BONUS_BOMB();
-  void POWERUP();
+  void bonusShuffle();
+  void bonusCrossfire();
+  void bonusHorizontal();
+  void bonusVertical();
+  void bonusBomb();
+  void turnIntoPowerUp();
   std::string getMoveReverse() const;
 
   // Cell size and the event sink of the board the chip is on (safe defaults
   // for a chip outside any board).
   float cellW() const;
   float cellH() const;
-  TBoardEvents& events() const;
+  BoardEvents& events() const;
   float cellX() const;
   float cellY() const;
 
@@ -157,4 +157,4 @@ class TChip : public std::enable_shared_from_this<TChip> {
   void breakCellUnder();
 };
 
-using TChipPtr = std::shared_ptr<TChip>;
+using ChipPtr = std::shared_ptr<Chip>;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Screen.h"
+#include "core/FrameClock.h"
 #include "board/Chip.h"
 #include "board/Tile.h"
 #include "platform/Clock.h"
@@ -15,7 +15,7 @@ namespace {
 
 float sinDeg(float deg) { return std::sin(deg * static_cast<float>(M_PI) / 180.f); }
 
-plat::ImagePtr imageOf(const TChipDataPtr& kind) { return kind ? kind->gfx : nullptr; }
+plat::ImagePtr imageOf(const ChipDataPtr& kind) { return kind ? kind->gfx : nullptr; }
 
 // The kind's image in black, 2 px right and down, then in white.
 void shadowAndImage(const plat::ImagePtr& img, float x, float y, int frame, float alpha) {
@@ -30,8 +30,8 @@ void shadowAndImage(const plat::ImagePtr& img, float x, float y, int frame, floa
 
 }  // namespace
 
-void TChip::drawNormal(float x, float y, int) {
-  if (_odpad) return;
+void Chip::drawNormal(float x, float y, int) {
+  if (ownDebris) return;
   auto& g = plat::gfx();
   const plat::ImagePtr img = imageOf(cd);
   shadowAndImage(img, x + adx, y + adY, frame, a);
@@ -44,16 +44,16 @@ void TChip::drawNormal(float x, float y, int) {
   }
 }
 
-void TChip::draw(float x, float y, int over) {
+void Chip::draw(float x, float y, int over) {
   auto& g = plat::gfx();
-  if (!_odpad) {
+  if (!ownDebris) {
     g.setRotation(overRot);
     g.setScale(s * sx, s * sy);
     g.setAlpha(a);
     g.setBlend(plat::Blend::Alpha);
-    if (docelowyChip) {
+    if (targetChip) {
       shadowAndImage(imageOf(cd), x + adx, y + adY, frame, a * (1 - changeP));
-      shadowAndImage(imageOf(docelowyChip), x + adx, y + adY, frame, a * changeP);
+      shadowAndImage(imageOf(targetChip), x + adx, y + adY, frame, a * changeP);
     } else if (tileP == 0) {
       drawNormal(x, y, over);
       if (isPicked()) drawLIghtned(x, y, over);
@@ -63,16 +63,16 @@ void TChip::draw(float x, float y, int over) {
   screenY = y + adY;
 }
 
-void TChip::draw_EDITOR(float x, float y, int over) {
+void Chip::draw_EDITOR(float x, float y, int over) {
   auto& g = plat::gfx();
   g.setRotation(overRot);
   g.setAlpha(a);
   g.setBlend(plat::Blend::Alpha);
   if (over != 0) g.setScale(s * sx + 0.1f, s * sy + 0.1f);
   else g.setScale(s * sx, s * sy);
-  if (docelowyChip) {
+  if (targetChip) {
     shadowAndImage(imageOf(cd), x + adx, y + adY, frame, a * (1 - changeP));
-    shadowAndImage(imageOf(docelowyChip), x + adx, y + adY, frame, a * changeP);
+    shadowAndImage(imageOf(targetChip), x + adx, y + adY, frame, a * changeP);
   } else if (tileP == 0) {
     drawNormal(x, y, over);
   }
@@ -80,8 +80,8 @@ void TChip::draw_EDITOR(float x, float y, int over) {
   screenY = y + adY;
 }
 
-void TChip::drawLIghtned(float x, float y, int) {
-  if (_odpad) return;
+void Chip::drawLIghtned(float x, float y, int) {
+  if (ownDebris) return;
   auto& g = plat::gfx();
   g.setColour(255, 255, 255);
   g.setAlpha(std::fabs(sinDeg(90 * overP)) * a * 0.3f);
@@ -90,8 +90,8 @@ void TChip::drawLIghtned(float x, float y, int) {
   g.setBlend(plat::Blend::Alpha);
 }
 
-void TChip::drawLIghtned1(float x, float y) {
-  if (_odpad) return;
+void Chip::drawLIghtned1(float x, float y) {
+  if (ownDebris) return;
   auto& g = plat::gfx();
   g.setColour(255, 255, 255);
   g.setAlpha(a * 0.3f);
@@ -100,8 +100,8 @@ void TChip::drawLIghtned1(float x, float y) {
   g.setBlend(plat::Blend::Alpha);
 }
 
-void TChip::drawHintChain(float x, float y) {
-  if (_odpad) return;
+void Chip::drawHintChain(float x, float y) {
+  if (ownDebris) return;
   auto& g = plat::gfx();
   g.setColour(255, 255, 255);
   g.setAlpha(0.3f);
@@ -109,8 +109,8 @@ void TChip::drawHintChain(float x, float y) {
   g.drawImage(imageOf(cd), x + adx, y + adY, frame);
 }
 
-void TChip::drawLIghtnedGroup(float x, float y) {
-  if (_odpad) return;
+void Chip::drawLIghtnedGroup(float x, float y) {
+  if (ownDebris) return;
   auto& g = plat::gfx();
   g.setRotation(10 * sinDeg(90 * shakeP));
   g.setScale(s * sx, s * sy);
@@ -119,8 +119,8 @@ void TChip::drawLIghtnedGroup(float x, float y) {
   g.setRotation(0);
 }
 
-void TChip::drawLIghtnedGroup1(float x, float y, float k) {
-  if (_odpad) return;
+void Chip::drawLIghtnedGroup1(float x, float y, float k) {
+  if (ownDebris) return;
   auto& g = plat::gfx();
   g.setRotation(6 * sinDeg(90 * shakeP));
   g.setScale(s * sx, s * sy);
@@ -133,8 +133,8 @@ void TChip::drawLIghtnedGroup1(float x, float y, float k) {
   g.setRotation(0);
 }
 
-void TChip::drawNormalSpec() {
-  if (_odpad) return;
+void Chip::drawNormalSpec() {
+  if (ownDebris) return;
   auto& g = plat::gfx();
   g.setRotation(rot);
   g.setScale(s * sx, s * sy);
@@ -143,18 +143,18 @@ void TChip::drawNormalSpec() {
   drawNormal(cellX(), cellY(), 0);
 }
 
-void TChip::drawChain() { plat::gfx().drawImage(imageOf(cd), cellX() + adx, cellY() + adY, frame); }
+void Chip::drawChain() { plat::gfx().drawImage(imageOf(cd), cellX() + adx, cellY() + adY, frame); }
 
-void TChip::drawPuzzleChipEfekt() {
+void Chip::drawPieceChipEffect() {
   auto& g = plat::gfx();
   g.setColour(255, 255, 255);
   g.setBlend(plat::Blend::Additive);
   g.setScale(1, 1);
-  g.setAlpha(aBlask);
-  g.setRotation(blaskRot);
-  g.drawImage(poswiata1, cellX() + adx, cellY() + adY, 0);
-  g.setRotation(-blaskRot);
-  g.drawImage(poswiata2, cellX() + adx, cellY() + adY, 0);
+  g.setAlpha(glowAlpha);
+  g.setRotation(glowRotation);
+  g.drawImage(glowImage1, cellX() + adx, cellY() + adY, 0);
+  g.setRotation(-glowRotation);
+  g.drawImage(glowImage2, cellX() + adx, cellY() + adY, 0);
   g.setBlend(plat::Blend::Alpha);
   g.setAlpha(1);
   g.setScale(1, 1);
@@ -163,9 +163,9 @@ void TChip::drawPuzzleChipEfekt() {
 
 // ----------------------------------------------------------------- animations
 
-void TChip::_update_picked() {
+void Chip::updatePicked() {
   if (!isPicked()) {
-    _update_not_picked();
+    updateNotPicked();
     return;
   }
   if (doverP == 0) doverP = 1;
@@ -174,18 +174,18 @@ void TChip::_update_picked() {
   overRot = 30 * sinDeg(90 * overP);
 }
 
-void TChip::_update_not_picked() {
+void Chip::updateNotPicked() {
   doverP = 0;
   overP = easeToward(overP, 0, 0.05f * delta);
   overRot = 30 * sinDeg(90 * overP);
 }
 
-void TChip::_update_over_Group() {
+void Chip::updateOverGroup() {
   if (overGroupA == overGroupDA) overGroupDA = (overGroupDA == 0) ? 1.f : 0.f;
   overGroupA = easeToward(overGroupA, overGroupDA, 0.05f * delta);
 }
 
-void TChip::_update_shaking(float speed, float amplitude) {
+void Chip::updateShaking(float speed, float amplitude) {
   if (shakeP == dShakeP) {
     dShakeP = -dShakeP;
     sasX = plat::randInt(0, 1) == 0 ? -1.f : 1.f;
@@ -195,20 +195,20 @@ void TChip::_update_shaking(float speed, float amplitude) {
   shakeP *= amplitude;
 }
 
-void TChip::_update_PuzzleChip() {
+void Chip::updatePieceChip() {
   if (!cd || !cd->puzzleChip) return;
-  aBlask = easeToward(aBlask, dABlask, 0.01f * delta);
-  blaskRot += 3 * delta;
-  if (blaskRot > 360) blaskRot -= 360;
+  glowAlpha = easeToward(glowAlpha, glowAlphaTarget, 0.01f * delta);
+  glowRotation += 3 * delta;
+  if (glowRotation > 360) glowRotation -= 360;
   const int now = plat::millisecs();
-  if (now > blaskTime) {
-    if (aBlask == 0) {
-      dABlask = 1;
-      blaskTime = now + 2500;
+  if (now > glowTime) {
+    if (glowAlpha == 0) {
+      glowAlphaTarget = 1;
+      glowTime = now + 2500;
     } else {
-      dABlask = 0;
+      glowAlphaTarget = 0;
       // the fade takes 100 frames; rest a little after it
-      blaskTime = now + 100 * 1000 / 60 + kGlowRestMs;
+      glowTime = now + 100 * 1000 / 60 + kGlowRestMs;
     }
   }
 }

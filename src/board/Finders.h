@@ -8,45 +8,45 @@
 #include <optional>
 #include <vector>
 
-class TChip;
-class TTile;
-class TLevel;
+class Chip;
+class Tile;
+class Level;
 
-using TChipList = std::vector<std::shared_ptr<TChip>>;
+using ChipList = std::vector<std::shared_ptr<Chip>>;
 
 // One board cell in a search grid.
-struct TM3Node {
+struct FinderNode {
   int a = 1;
   int n = 0;
-  TTile* tile = nullptr;
+  Tile* tile = nullptr;
   int chip = 0;
   int r = 0, c = 0;
 };
 
 // 1 when the tile is not a real cell or holds no chip.
-int noTile(const TTile* tile);
+int noTile(const Tile* tile);
 
 // Each findMatch answers nothing for noTile(tile), else a (possibly empty) list.
 struct matchFinderS {
-  static std::optional<TChipList> findMatch(const TLevel& level, TTile* tile);
-  static TChipList findMatchV(const TLevel& level, TTile* tile);
-  static TChipList findMatchH(const TLevel& level, TTile* tile);
+  static std::optional<ChipList> findMatch(const Level& level, Tile* tile);
+  static ChipList findMatchV(const Level& level, Tile* tile);
+  static ChipList findMatchH(const Level& level, Tile* tile);
 };
 
 struct matchFinder {
-  static std::optional<TChipList> findMatch(const TLevel& level, TTile* tile);
+  static std::optional<ChipList> findMatch(const Level& level, Tile* tile);
 };
 
 struct matchFinderC {
-  static std::optional<TChipList> findMatch(const TLevel& level, TTile* tile);
-  static std::optional<TChipList> findMatchSmall(const TLevel& level, TTile* tile);
+  static std::optional<ChipList> findMatch(const Level& level, Tile* tile);
+  static std::optional<ChipList> findMatchSmall(const Level& level, Tile* tile);
 };
 
 struct astarFinder {
   // Walks from start down the distances to the node marked -1. Never takes
   // more steps than the grid has cells, whatever the marks hold.
-  static TChipList findRoute(std::vector<TM3Node>& grid, TM3Node* start, TM3Node* end, int rows, int cols);
+  static ChipList findRoute(std::vector<FinderNode>& grid, FinderNode* start, FinderNode* end, int rows, int cols);
   static int lastSteps;  // steps the last trace took (for tests)
 };
 
-std::vector<TM3Node> copyTilesArray(const TLevel& level);
+std::vector<FinderNode> copyTilesArray(const Level& level);

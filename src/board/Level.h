@@ -10,12 +10,12 @@
 
 #include "board/Catalogs.h"
 #include "board/Tile.h"
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 
-class TRCMFile;
-class TLevel;
+class DataFile;
+class Level;
 
-class TGoal {
+class LevelGoal {
  public:
   int id = 0;
   std::string typ;
@@ -27,60 +27,60 @@ class TGoal {
   int partTime = 0;
 
   std::string getGoalString() const;
-  int check(TLevel& level);
-  void _drawCollect() {}
-  void _drawMatch() {}
+  int check(Level& level);
+  void drawCollect() {}
+  void drawMatch() {}
   void draw() {}
   void update() {}
 };
 
-class TLevel {
+class Level {
  public:
-  std::vector<TChipDataPtr> availableChips;
-  std::vector<TChipDataPtr> availableBonus;
-  std::vector<std::shared_ptr<TDim>> chipCreators;
+  std::vector<ChipDataPtr> availableChips;
+  std::vector<ChipDataPtr> availableBonus;
+  std::vector<std::shared_ptr<Rect>> chipCreators;
   std::string matchType = "SWAP";
-  TM3SettingsPtr settings;
-  TM3Catalogs* m3Game = nullptr;
-  TBackGroundPtr backGround;
+  BoardSettingsPtr settings;
+  BoardCatalogs* boardController = nullptr;
+  BackdropPtr backGround;
   plat::ImagePtr backImg;
   int rows = 0, cols = 0;
-  std::vector<TTilePtr> tile;               // rows x cols, row-major
-  std::vector<std::shared_ptr<TM3Frame>> ramka;  // (rows+2) x (cols+2), row-major; may be empty
+  std::vector<TilePtr> tile;               // rows x cols, row-major
+  std::vector<std::shared_ptr<BorderCell>> border;  // (rows+2) x (cols+2), row-major; may be empty
   int tilesCount = 0;
   int highestMatch = 0;
   std::array<int, 4> zasob{};
-  std::array<int, 4> zebranie{};
-  std::vector<std::shared_ptr<TGoal>> goals;
-  int czas = 0;
-  int maxCzas = 0;
+  std::array<int, 4> collected{};
+  std::vector<std::shared_ptr<LevelGoal>> goals;
+  int timeLimit = 0;
+  int maxTime = 0;
   int score = 0;
   int puzzles = 0;
   float lx = 0, ly = 0;
   float sx = 0, sy = 0;
   float w = 0, h = 0;
   int collect = 0;
-  int saPuzzle = 0;
-  int pomPuzzleCount = 0;
+  int hasPieces = 0;
+  int pieceCountScratch = 0;
   int noPuzzleChip = 0;
-  int log_iloscMatchy = 0;
-  int log_zmatchowaneChipsy = 0;
-  int log_iloscPuzzli = 0;
+  int log_matchCount = 0;
+  int log_matchedChips = 0;
+  int log_pieceCount = 0;
   std::string log_availableChips;
   int log_tilesToBrake = 0;
   int log_lastTileBrakeTime = 0;
   // Filled by the reader for the play screen: the kinds that charge the six
   // power-ups, and the level time a saved level was left at.
-  std::array<TChipDataPtr, 6> powerUpChips{};
+  std::array<ChipDataPtr, 6> powerUpChips{};
   int profileLevelTime = 0;
 
   // Largest grid a file may ask for; bigger dimensions are cut with a message.
   static constexpr int kMaxSide = 64;
 
   // Tile at (r, c), null outside the grid.
-  TTile* at(int r, int c) const;
-  TM3Frame* frameAt(int r, int c) const;
-  bool hasFrames() const { return !ramka.empty(); }
+  Tile* at(int r, int c) const;
+  BorderCell* frameAt(int r, int c) const;
+  bool hasFrames() const { return !border.empty(); }
 
   int getLevelWidth() const { return static_cast<int>(w); }
   int getLevelHeight() const { return static_cast<int>(h); }
@@ -94,27 +94,27 @@ class TLevel {
   void countDims();
   void setPosition(float x, float y);
   void createFrameDims();
-  int _isMatch(TTile* t);
-  void _saveLevelStandards(TRCMFile& f) const;
-  void _saveLevelResources(TRCMFile& f) const;
-  void _saveLevelAvailables(TRCMFile& f) const;
-  void _saveLevelTiles(TRCMFile& f) const;
-  void _saveLevelChains(TRCMFile& f) const;
-  void _saveLevelChips(TRCMFile& f) const;
-  void _saveLevelChipCreators(TRCMFile& f) const;
-  void _saveLevelGoals(TRCMFile& f) const;
-  void _saveLevelFrame(TRCMFile& f) const;
+  int matchAt(Tile* t);
+  void saveLevelStandards(DataFile& f) const;
+  void saveLevelResources(DataFile& f) const;
+  void saveLevelAvailables(DataFile& f) const;
+  void saveLevelTiles(DataFile& f) const;
+  void saveLevelChains(DataFile& f) const;
+  void saveLevelChips(DataFile& f) const;
+  void saveLevelChipCreators(DataFile& f) const;
+  void saveLevelGoals(DataFile& f) const;
+  void saveLevelFrame(DataFile& f) const;
   void CreateCreatorsList();
   void CreateFramesTab();
   void CreateLevelFrames();
-  std::vector<TM3FrameDataPtr> CreateTileFramesList(int r, int c) const;
-  void setDirectedFrameInnerCorDouble2(std::vector<TM3FrameDataPtr>& list) const;
-  void setDirectedFrameInnerCorDouble1(std::vector<TM3FrameDataPtr>& list, int r, int c) const;
+  std::vector<BorderPiecePtr> CreateTileFramesList(int r, int c) const;
+  void setDirectedFrameInnerCorDouble2(std::vector<BorderPiecePtr>& list) const;
+  void setDirectedFrameInnerCorDouble1(std::vector<BorderPiecePtr>& list, int r, int c) const;
   int isTileFree(int r, int c) const;
   int isTileOcc(int r, int c) const;
-  void setDirectedFrameCor(std::vector<TM3FrameDataPtr>& list, int r, int c) const;
-  void setDirectedFrameInnerCor(std::vector<TM3FrameDataPtr>& list, int r, int c) const;
-  void setDirectedFrame(std::vector<TM3FrameDataPtr>& list, int r, int c) const;
+  void setDirectedFrameCor(std::vector<BorderPiecePtr>& list, int r, int c) const;
+  void setDirectedFrameInnerCor(std::vector<BorderPiecePtr>& list, int r, int c) const;
+  void setDirectedFrame(std::vector<BorderPiecePtr>& list, int r, int c) const;
   bool save(const std::string& path);
   std::string saveText();
   void checkIfPuzzles();
@@ -122,16 +122,16 @@ class TLevel {
   void setGlobalAlpha(float a);
   void setFrameAlpha(float a);
   void loadBackGround();
-  TChipDataPtr getRandomChip() const;
+  ChipDataPtr getRandomChip() const;
   void randomChips();
-  void moveChipsUp(TTile* t);
+  void moveChipsUp(Tile* t);
   int checkMatch(int r, int c);
 
  private:
-  void fillFile(TRCMFile& f);
+  void fillFile(DataFile& f);
 };
 
-std::shared_ptr<TLevel> loadLevel(const std::string& path, TM3Catalogs& controller);
+std::shared_ptr<Level> loadLevel(const std::string& path, BoardCatalogs& controller);
 // The same reader over a data file already in memory (fuzzing, tests).
-std::shared_ptr<TLevel> loadLevelFrom(const TRCMFile& file, TM3Catalogs& controller);
-std::shared_ptr<TLevel> newEmptyLevel(int rows, int cols, TM3Catalogs& controller);
+std::shared_ptr<Level> loadLevelFrom(const DataFile& file, BoardCatalogs& controller);
+std::shared_ptr<Level> newEmptyLevel(int rows, int cols, BoardCatalogs& controller);

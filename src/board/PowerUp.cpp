@@ -1,6 +1,6 @@
 #include "board/PowerUp.h"
 
-#include "data/RCMFile.h"
+#include "data/DataFile.h"
 #include "platform/Files.h"
 
 namespace {
@@ -14,16 +14,16 @@ void setPowerUpThreshold(int slot, int units) {
 }
 
 bool loadPowerUpsTimes(const std::string& path) {
-  auto f = loadRCMFile(path);
+  auto f = loadDataFile(path);
   if (!f) return false;
   for (int n = 1; n <= 6; ++n)
     thresholds[n - 1] = static_cast<int>(f->getFloat("powerUpsTimes::data" + std::to_string(n)));
   return true;
 }
 
-float TPowerUp::getPercent() const {
-  if (aktywny) return 1.f;
-  if (odkryty) {
+float PowerUp::getPercent() const {
+  if (active) return 1.f;
+  if (unlocked) {
     const int t = powerUpThreshold(n);
     // Without a threshold (no data file) there is nothing to show a share of.
     if (t <= 0) return 0.f;
@@ -32,19 +32,19 @@ float TPowerUp::getPercent() const {
   return 0.3f;
 }
 
-bool TPowerUp::addData(int k) {
-  if (aktywny) return false;
+bool PowerUp::addData(int k) {
+  if (active) return false;
   data += k;
   const int t = powerUpThreshold(n);
   if (data < t) return false;
   data = t;
   state = 1;
-  if (odkryty) aktywny = 1;
+  if (unlocked) active = 1;
   return true;
 }
 
-void TPowerUp::use() {
-  aktywny = 0;
+void PowerUp::use() {
+  active = 0;
   data = 0;
   unitTime = plat::millisecs() + 100;
 }

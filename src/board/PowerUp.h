@@ -12,13 +12,13 @@ void setPowerUpThreshold(int slot, int units);
 // file could not be read.
 bool loadPowerUpsTimes(const std::string& path = "data/powerUps.dat");
 
-class TPowerUp {
+class PowerUp {
  public:
   int data = 0;
   int unitTime = 0;
   int n = 0;
-  int aktywny = 0;
-  int odkryty = 0;
+  int active = 0;
+  int unlocked = 0;
   float alpha = 0, dAlpha = 0;
   float rot = 0;
   int state = 0;
@@ -35,14 +35,14 @@ class TPowerUp {
   void update(F generate);
 };
 
-using TPowerUps = std::array<TPowerUp, 6>;
+using PowerUps = std::array<PowerUp, 6>;
 
-#include "app/Screen.h"
+#include "core/FrameClock.h"
 #include "platform/Clock.h"
 
 template <class F>
-void TPowerUp::update(F generate) {
-  if (!odkryty) return;
+void PowerUp::update(F generate) {
+  if (!unlocked) return;
   rot += 4 * delta;
   if (rot > 360) rot -= 360;
   alpha = easeToward(alpha, dAlpha, 0.05f * delta);

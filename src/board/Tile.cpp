@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Screen.h"
+#include "core/FrameClock.h"
 #include "board/BoardEvents.h"
 #include "board/Chip.h"
 #include "board/Level.h"
@@ -16,17 +16,17 @@ float sinDeg(float deg) { return std::sin(deg * static_cast<float>(M_PI) / 180.f
 float cosDeg(float deg) { return std::cos(deg * static_cast<float>(M_PI) / 180.f); }
 }  // namespace
 
-plat::ImagePtr TTile::chainImg;
-plat::ImagePtr TTile::chain2Img;
+plat::ImagePtr Tile::chainImg;
+plat::ImagePtr Tile::doubleChainImg;
 
-TBoardEvents& TTile::events() const {
-  if (level && level->m3Game) return *level->m3Game->events;
+BoardEvents& Tile::events() const {
+  if (level && level->boardController) return *level->boardController->events;
   return defaultBoardEvents();
 }
 
 // ----------------------------------------------------------------- look
 
-void TTile::resetMyLook() {
+void Tile::resetMyLook() {
   ta = 1;
   ts = 1;
   tr = 0;
@@ -37,7 +37,7 @@ void TTile::resetMyLook() {
   }
 }
 
-void TTile::drawShadowed(float alpha, float shadowAlpha, int force) {
+void Tile::drawShadowed(float alpha, float shadowAlpha, int force) {
   if (!td) return;
   auto& g = plat::gfx();
   g.setColour(0, 0, 0);
@@ -48,7 +48,7 @@ void TTile::drawShadowed(float alpha, float shadowAlpha, int force) {
   td->draw(cx(), cy(), 0, force);
 }
 
-void TTile::drawOnlyTile(int force, int shadow) {
+void Tile::drawOnlyTile(int force, int shadow) {
   if (!td) return;
   auto& g = plat::gfx();
   g.setScale(ts, ts);
@@ -62,20 +62,20 @@ void TTile::drawOnlyTile(int force, int shadow) {
   }
 }
 
-void TTile::drawPoblysk() {
+void Tile::drawSheen() {
   // Nothing to add at alpha 0, and skipping it spares a blend switch per cell.
-  if (!td || blyskA <= 0) return;
+  if (!td || flashAlpha <= 0) return;
   auto& g = plat::gfx();
   g.setBlend(plat::Blend::Additive);
-  g.setAlpha(sinDeg(90 * blyskA) * 0.3f);
+  g.setAlpha(sinDeg(90 * flashAlpha) * 0.3f);
   g.setColour(255, 255, 255);
   g.setScale(1, 1);
   td->draw(cx(), cy(), 0, 0);
   g.setBlend(plat::Blend::Alpha);
 }
 
-void TTile::drawBlysk(float phase) {
-  if (!td || td->id < 2 || blyskA != 0 || phase <= 0) return;
+void Tile::drawFlash(float phase) {
+  if (!td || td->id < 2 || flashAlpha != 0 || phase <= 0) return;
   auto& g = plat::gfx();
   g.setBlend(plat::Blend::Additive);
   g.setAlpha(sinDeg(90 * phase) * 0.3f);
@@ -86,7 +86,7 @@ void TTile::drawBlysk(float phase) {
   g.setColour(255, 255, 255);
 }
 
-void TTile::drawBezwzglednie(int force) {
+void Tile::drawAlways(int force) {
   auto& g = plat::gfx();
   g.setScale(1, 1);
   g.setRotation(0);
@@ -94,27 +94,27 @@ void TTile::drawBezwzglednie(int force) {
   if (chip) chip->draw(cx(), cy(), over);
 }
 
-void TTile::draw(int force) {
+void Tile::draw(int force) {
   if (_flyingTile || !td) return;
   auto& g = plat::gfx();
   g.setScale(ts, ts);
   g.setRotation(tr);
   g.setBlend(plat::Blend::Alpha);
   drawShadowed(ta, ta * 0.4f, force);
-  drawPoblysk();
+  drawSheen();
   g.setScale(ts, ts);
-  if (oznaczony) {
+  if (marked) {
     g.setBlend(plat::Blend::Additive);
     g.setAlpha(ta * (0.2f + 0.3f * sinDeg(90 * events().highlightPhase())));
     g.setColour(255, 255, 255);
     td->draw(cx(), cy(), 0, force);
     g.setBlend(plat::Blend::Alpha);
   }
-  if (ozn) {
+  if (highlight) {
     g.setColour(100, 100, 100);
     td->draw(cx(), cy(), 0, force);
   }
-  if (oznacz) {
+  if (markRequested) {
     g.setAlpha(0.4f);
     g.setColour(255, 0, 0);
     g.drawRect(cx() - 20, cy() - 20, 40, 40);
@@ -123,22 +123,22 @@ void TTile::draw(int force) {
   g.setAlpha(1);
 }
 
-void TTile::drawChip() {
+void Tile::drawChip() {
   if (_flyingTile || !chip) return;
   if (events().hintHolds(chip.get())) return;
   chip->draw(cx(), cy(), over);
 }
 
-void TTile::drawChip_EDITOR() {
+void Tile::drawChipForEditor() {
   if (_flyingTile || !chip) return;
   chip->draw_EDITOR(cx(), cy(), over);
 }
 
-void TTile::drawHintInfo() {
+void Tile::drawHintInfo() {
   if (chip) chip->drawLIghtnedGroup(cx(), cy());
 }
 
-void TTile::drawChain() {
+void Tile::drawChain() {
   if (_flyingTile || chain == 0) return;
   auto& g = plat::gfx();
   g.setAlpha(ta);
@@ -146,28 +146,28 @@ void TTile::drawChain() {
   g.setScale(ts, ts);
   g.setColour(255, 255, 255);
   g.setBlend(plat::Blend::Alpha);
-  g.drawImage(chain == 2 ? chain2Img : chainImg, cx(), cy());
+  g.drawImage(chain == 2 ? doubleChainImg : chainImg, cx(), cy());
 }
 
 // ----------------------------------------------------------------- state
 
-void TTile::setChip(const std::shared_ptr<TChip>& ch) {
+void Tile::setChip(const std::shared_ptr<Chip>& ch) {
   chip = ch;
   if (chip) chip->tile = this;
 }
 
-void TTile::setMyAlpha(float a) {
+void Tile::setMyAlpha(float a) {
   ta = tda = a;
   if (chip) chip->a = a;
 }
 
-int TTile::canBeOver() const {
+int Tile::canBeOver() const {
   if (!chip || chip->isMoving()) return 0;
-  if (level && level->m3Game && events().controlMode() == 0 && chain != 0) return 0;
+  if (level && level->boardController && events().controlMode() == 0 && chain != 0) return 0;
   return 1;
 }
 
-int TTile::updateOver() {
+int Tile::updateOver() {
   over = 0;
   if (_flyingTile || !dim) return over;
   float w = 0, h = 0;
@@ -183,22 +183,22 @@ int TTile::updateOver() {
   return over;
 }
 
-void TTile::updateAlpha() { ta = easeToward(ta, tda, 0.02f * delta); }
-void TTile::updateScale() { ts = easeToward(ts, tds, 0.02f * delta); }
+void Tile::updateAlpha() { ta = easeToward(ta, tda, 0.02f * delta); }
+void Tile::updateScale() { ts = easeToward(ts, tds, 0.02f * delta); }
 
-void TTile::checkIfPuzzle() {
+void Tile::checkIfPuzzle() {
   if (!chip || !chip->cd || !chip->cd->puzzleChip || !level) return;
   if (!level->tileBelowIsEmpty(r, c)) return;
-  TBoardEvents& ev = events();
+  BoardEvents& ev = events();
   chip->sendMeDown();
   ev.addPuzzleTime(std::to_string(ev.levelTime()));
 }
 
-std::string TTile::updateChip() {
+std::string Tile::updateChip() {
   if (_flyingTile || !chip) return "";
   auto ch = chip;  // the chip may leave the cell during its own update
   const std::string ev = ch->update();
-  TBoardEvents& e = events();
+  BoardEvents& e = events();
   if (ev == "DESTROYED") {
     if (chip == ch) setChip(nullptr);
     return "";
@@ -243,36 +243,36 @@ std::string TTile::updateChip() {
   return "";
 }
 
-void TTile::randomMyChip() {
-  if (!level || !level->m3Game) return;
-  auto ch = level->m3Game->getRandomChip();
+void Tile::randomMyChip() {
+  if (!level || !level->boardController) return;
+  auto ch = level->boardController->getRandomChip();
   if (!ch) return;
   setChip(ch);
   ch->setState("MOVE-SHOW");
 }
 
-void TTile::updateCreator() {
+void Tile::updateCreator() {
   if (creator && !chip) randomMyChip();
 }
 
-void TTile::updateBlysk() {
-  if (!startBlysk) return;
+void Tile::updateFlash() {
+  if (!flashStarted) return;
   const int now = plat::millisecs();
-  if (now > blyskTime) {
-    dBlyskA = 1;
-    blyskTime = now + 500000;
+  if (now > flashTime) {
+    flashAlphaTarget = 1;
+    flashTime = now + 500000;
   }
-  if (dBlyskA == 1) {
-    blyskA = easeToward(blyskA, 1, 0.05f * delta);
-    if (blyskA >= 1) dBlyskA = 0;
-  } else if (blyskA > 0) {
+  if (flashAlphaTarget == 1) {
+    flashAlpha = easeToward(flashAlpha, 1, 0.05f * delta);
+    if (flashAlpha >= 1) flashAlphaTarget = 0;
+  } else if (flashAlpha > 0) {
     // (before its start time the flash is still waiting at 0)
-    blyskA = easeToward(blyskA, 0, 0.05f * delta);
-    if (blyskA <= 0) startBlysk = 0;
+    flashAlpha = easeToward(flashAlpha, 0, 0.05f * delta);
+    if (flashAlpha <= 0) flashStarted = 0;
   }
 }
 
-void TTile::_updateDestroy() {
+void Tile::updateDestroy() {
   const int now = plat::millisecs();
   if (now < destroyTime) return;
   if (now > partTime) {
@@ -282,25 +282,25 @@ void TTile::_updateDestroy() {
   if (now > destroyUseTime) specState = "";
 }
 
-void TTile::updateSpecState() {
-  if (specState == "DESTROY") _updateDestroy();
+void Tile::updateSpecState() {
+  if (specState == "DESTROY") updateDestroy();
 }
 
-void TTile::update() {
+void Tile::update() {
   updateCreator();
-  updateBlysk();
+  updateFlash();
   updateSpecState();
 }
 
-void TTile::generateDestroyParticlesBomb() {
+void Tile::generateDestroyParticlesBomb() {
   for (int i = 0; i < 10; ++i) {
-    TBoardFx fx;
-    fx.kind = i < 5 ? TBoardFx::Spark : TBoardFx::SparkLong;
+    BoardFx fx;
+    fx.kind = i < 5 ? BoardFx::Spark : BoardFx::SparkLong;
     if (i < 5) {
       const int v = plat::randInt(200, 255);
-      fx.rgb = newRGB(v, v, 0);
+      fx.rgb = newColour(v, v, 0);
     } else {
-      fx.rgb = newRGB(plat::randInt(200, 255), 0, 0);
+      fx.rgb = newColour(plat::randInt(200, 255), 0, 0);
     }
     fx.x = static_cast<int>(cx()) + plat::randInt(-3, 3);
     fx.y = static_cast<int>(cy()) + plat::randInt(-3, 3);
@@ -309,13 +309,13 @@ void TTile::generateDestroyParticlesBomb() {
   }
 }
 
-void TTile::generateDestroyParticlesCross(float angle) {
+void Tile::generateDestroyParticlesCross(float angle) {
   for (int i = 0; i < 15; ++i) {
     const int b = plat::randInt(-25, 25);
     const float x0 = cx() + cosDeg(angle) * b, y0 = cy() + sinDeg(angle) * b;
     const int m = plat::randInt(0, 1) == 0 ? -1 : 1;
-    TBoardFx fx;
-    fx.kind = TBoardFx::SparkLine;
+    BoardFx fx;
+    fx.kind = BoardFx::SparkLine;
     fx.x = static_cast<int>(x0);
     fx.y = static_cast<int>(y0);
     fx.x2 = static_cast<int>(x0 + cosDeg(angle + 90.f * m) * 25);
@@ -325,7 +325,7 @@ void TTile::generateDestroyParticlesCross(float angle) {
   }
 }
 
-void TTile::generateDestroyParticles(int delay, int type) {
+void Tile::generateDestroyParticles(int delay, int type) {
   const int now = plat::millisecs();
   destrType = type;
   specState = "DESTROY";
@@ -333,61 +333,61 @@ void TTile::generateDestroyParticles(int delay, int type) {
   destroyUseTime = now + delay + 300;
 }
 
-int TTile::haveBonus() const { return (chip && chip->isBonus()) ? 1 : 0; }
+int Tile::haveBonus() const { return (chip && chip->isBonus()) ? 1 : 0; }
 
-void TTile::shutDown() {
+void Tile::shutDown() {
   if (kindId() > 0) {
     tda = 0;
     tds = 0;
   }
 }
 
-void TTile::destroyChip() {
+void Tile::destroyChip() {
   if (chip) chip->destroy(0);
 }
 
-void TTile::destroyChain() {
+void Tile::destroyChain() {
   if (chain > 0) chain -= 1;
-  TBoardFx fx;
-  fx.kind = TBoardFx::ChainBreak;
+  BoardFx fx;
+  fx.kind = BoardFx::ChainBreak;
   fx.x = static_cast<int>(cx());
   fx.y = static_cast<int>(cy());
   events().effect(fx);
 }
 
-void TTile::matchHere() {
+void Tile::matchHere() {
   const int id = kindId();
   if (id != 2 && id != 3) return;
-  TBoardFx fx;
-  fx.kind = TBoardFx::TileBreak;
+  BoardFx fx;
+  fx.kind = BoardFx::TileBreak;
   fx.x = static_cast<int>(cx());
   fx.y = static_cast<int>(cy());
   fx.value = id == 2 ? 1 : 2;
-  TBoardEvents& ev = events();
+  BoardEvents& ev = events();
   ev.effect(fx);
-  TTileDataPtr next = (level && level->m3Game) ? level->m3Game->getTileData(id - 1) : nullptr;
+  TileDataPtr next = (level && level->boardController) ? level->boardController->getTileData(id - 1) : nullptr;
   if (next) {
     td = next;
   } else {
     // The catalog lacks the next kind down: keep the cell playable rather
     // than leaving a breakable cell that can never be broken.
-    auto plain = std::make_shared<TTileData>(*td);
+    auto plain = std::make_shared<TileData>(*td);
     plain->id = id - 1;
     td = plain;
   }
   if (level) level->tilesCount += 1;
-  ev.sound(TBoardSound::TileBreak, 0);
+  ev.sound(BoardSound::TileBreak, 0);
   ev.tileMatched();
 }
 
-void TTile::chipFallDown() {
+void Tile::chipFallDown() {
   if (!chip) return;
   auto ch = chip;
   ch->setState("FALL-DOWN");
   chip = nullptr;
 }
 
-void TTile::chipSideFallDown(int d) {
+void Tile::chipSideFallDown(int d) {
   if (!chip) return;
   auto ch = chip;
   ch->setState(d < 0 ? "FALL-LEFT-DOWN" : "FALL-RIGHT-DOWN");
@@ -396,21 +396,21 @@ void TTile::chipSideFallDown(int d) {
 
 // ----------------------------------------------------------------- frame cells
 
-std::string TM3Frame::getString() const {
+std::string BorderCell::getString() const {
   std::string s = "\"";
-  for (size_t i = 0; i < lista.size(); ++i) {
+  for (size_t i = 0; i < pieces.size(); ++i) {
     if (i) s += " ";
-    s += std::to_string(lista[i] ? lista[i]->id : 0);
+    s += std::to_string(pieces[i] ? pieces[i]->id : 0);
   }
   return s + "\"";
 }
 
-void TM3Frame::draw() const {
+void BorderCell::draw() const {
   auto& g = plat::gfx();
   g.setAlpha(a);
   g.setScale(s, s);
   g.setColour(255, 255, 255);
   g.setBlend(plat::Blend::Alpha);
-  for (const auto& piece : lista)
+  for (const auto& piece : pieces)
     if (piece) g.drawImage(piece->gfx, x, y, 0);
 }

@@ -8,28 +8,28 @@
 #include <vector>
 
 #include "board/Catalogs.h"
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 
-class TChip;
-class TLevel;
-class TOdpad;
-class TFlyingTile;
-class TBoardEvents;
+class Chip;
+class Level;
+class Debris;
+class FlyingTile;
+class BoardEvents;
 
-class TTile {
+class Tile {
  public:
-  std::shared_ptr<TFlyingTile> _flyingTile;
-  std::shared_ptr<TOdpad> _odpad;
-  TLevel* level = nullptr;
-  TTileDataPtr td;
+  std::shared_ptr<FlyingTile> _flyingTile;
+  std::shared_ptr<Debris> ownDebris;
+  Level* level = nullptr;
+  TileDataPtr td;
   float ta = 1, tda = 1;
   float ts = 1, tds = 1;
   float tr = 0;
-  std::shared_ptr<TChip> chip;
-  TTile* swap = nullptr;
+  std::shared_ptr<Chip> chip;
+  Tile* swap = nullptr;
   int over = 0;
-  int oznacz = 0;
-  int oznaczony = 0;
+  int markRequested = 0;
+  int marked = 0;
   int creator = 0;
   int chain = 0;
   int destroyTime = 0;
@@ -37,34 +37,34 @@ class TTile {
   int destroyUseTime = 0;
   std::string specState;
   int destrType = 0;
-  std::shared_ptr<TDim> dim;
+  std::shared_ptr<Rect> dim;
   int r = 0, c = 0;
-  float blyskA = 0, dBlyskA = 0;
-  int blyskTime = 0;
-  int startBlysk = 0;
-  int ozn = 0;
+  float flashAlpha = 0, flashAlphaTarget = 0;
+  int flashTime = 0;
+  int flashStarted = 0;
+  int highlight = 0;
 
   // Chain overlays shared by all tiles, loaded by the play screen.
-  static plat::ImagePtr chainImg, chain2Img;
+  static plat::ImagePtr chainImg, doubleChainImg;
 
   // Kind id, 0 (no cell) when the tile has no kind.
   int kindId() const { return td ? td->id : 0; }
   float cx() const { return dim ? static_cast<float>(static_cast<int>(dim->x)) : 0.f; }
   float cy() const { return dim ? static_cast<float>(static_cast<int>(dim->y)) : 0.f; }
-  TBoardEvents& events() const;
+  BoardEvents& events() const;
 
   void resetMyLook();
   void drawOnlyTile(int force, int shadow);
-  void drawPoblysk();
-  void drawBlysk(float phase);
-  void drawBezwzglednie(int force);
+  void drawSheen();
+  void drawFlash(float phase);
+  void drawAlways(int force);
   void draw(int force);
   void drawChip();
-  void drawChip_EDITOR();
+  void drawChipForEditor();
   void drawHintInfo();
   void drawChain();
-  void setChip(const std::shared_ptr<TChip>& ch);
-  void setTileData(const TTileDataPtr& kind) { td = kind; }
+  void setChip(const std::shared_ptr<Chip>& ch);
+  void setTileData(const TileDataPtr& kind) { td = kind; }
   void setMyAlpha(float a);
   int canBeOver() const;
   int updateOver();
@@ -74,8 +74,8 @@ class TTile {
   void checkIfPuzzle();
   std::string updateChip();
   void updateCreator();
-  void updateBlysk();
-  void _updateDestroy();
+  void updateFlash();
+  void updateDestroy();
   void updateSpecState();
   void update();
   void generateDestroyParticlesBomb();
@@ -94,18 +94,18 @@ class TTile {
   void drawShadowed(float alpha, float shadowAlpha, int force);
 };
 
-class TM3Frame {
+class BorderCell {
  public:
-  TLevel* lvl = nullptr;
-  std::vector<TM3FrameDataPtr> lista;
+  Level* lvl = nullptr;
+  std::vector<BorderPiecePtr> pieces;
   float x = 0, y = 0;
   float a = 0;
   float s = 1;
-  TTileDataPtr td;
+  TileDataPtr td;
 
   int kindId() const { return td ? td->id : 0; }
   std::string getString() const;
   void draw() const;
 };
 
-using TTilePtr = std::shared_ptr<TTile>;
+using TilePtr = std::shared_ptr<Tile>;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/GlobalSnd.h"
-#include "app/Screen.h"
+#include "core/SoundReport.h"
+#include "core/FrameClock.h"
 #include "board/Chip.h"
 #include "board/Tile.h"
 #include "fx/ParticleGenerators.h"
@@ -11,23 +11,23 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
-TEmitterList emitterList;
+EmitterList emitterList;
 
 namespace {
 
 // A hop goes only to a chip that still sits in its cell and is not already
 // on its way out; anything else left the board since the list was drawn.
-bool stillOnBoard(const TChip& ch) {
+bool stillOnBoard(const Chip& ch) {
   return ch.tile != nullptr && ch.tile->chip.get() == &ch && ch.state != "DESTROY";
 }
 
 }  // namespace
 
-void TEmitter::destroy() {
+void Emitter::destroy() {
   if (list) list->remove(this);
 }
 
-void TBonusEmitter::update() {
+void BonusEmitter::update() {
   const int now = plat::millisecs();
   if (now < startTime) return;
   per = std::min(1.f, per + 0.05f * delta);
@@ -36,12 +36,12 @@ void TBonusEmitter::update() {
   y = fx::bezier(y1, my, y2, e);
   if (now > partTime) {
     generate();
-    partTime = now + partInterwal;
+    partTime = now + sprayInterval;
   }
   if (per >= 1.f) destroy();
 }
 
-void TBonusEmitter::generate() {
+void BonusEmitter::generate() {
   const int ix = static_cast<int>(x), iy = static_cast<int>(y);
   for (int pass = 0; pass < 12; ++pass)
     for (int k = 0; k < 3; ++k) {
@@ -53,29 +53,29 @@ void TBonusEmitter::generate() {
     }
 }
 
-void TBonusEmitter::destroy() {
+void BonusEmitter::destroy() {
   if (arrived_) return;
   arrived_ = true;
-  TEmitterList* home = list ? list : &emitterList;
+  EmitterList* home = list ? list : &emitterList;
   if (tile && tile->chip) tile->chip->destroy(0);
   while (!nextTiles.empty()) {
-    std::shared_ptr<TChip> next = nextTiles.front().lock();
+    std::shared_ptr<Chip> next = nextTiles.front().lock();
     nextTiles.pop_front();
     if (!next || !stillOnBoard(*next)) continue;
-    std::vector<std::shared_ptr<TChip>> rest;
+    std::vector<std::shared_ptr<Chip>> rest;
     for (const auto& w : nextTiles)
       if (auto ch = w.lock()) rest.push_back(ch);
     createBonusEmitter(next->tile, x, y, 0, 300, rest, 15, home);
     break;
   }
-  TEmitter::destroy();
+  Emitter::destroy();
 }
 
-std::shared_ptr<TBonusEmitter> createBonusEmitter(TTile* tile, float x, float y, int delay,
+std::shared_ptr<BonusEmitter> createBonusEmitter(Tile* tile, float x, float y, int delay,
                                                   int lifeTime,
-                                                  const std::vector<std::shared_ptr<TChip>>& nextTiles,
-                                                  int interval, TEmitterList* list) {
-  auto e = std::make_shared<TBonusEmitter>();
+                                                  const std::vector<std::shared_ptr<Chip>>& nextTiles,
+                                                  int interval, EmitterList* list) {
+  auto e = std::make_shared<BonusEmitter>();
   const int now = plat::millisecs();
   e->tile = tile;
   e->x = e->x1 = x;
@@ -85,17 +85,17 @@ std::shared_ptr<TBonusEmitter> createBonusEmitter(TTile* tile, float x, float y,
   e->mx = x;
   e->my = e->y2;
   for (const auto& ch : nextTiles) e->nextTiles.push_back(ch);
-  e->partInterwal = interval;
+  e->sprayInterval = interval;
   e->startTime = now + delay;
   e->lifeTime = lifeTime;
   e->endTime = now + delay + lifeTime;
-  globalSnd().playSzu();
+  sounds().play(Sound::Whoosh, 0);
   (list ? *list : emitterList).add(e);
   return e;
 }
 
-void updateEmitters(TEmitterList& list) {
-  list.forEach([](TEmitter& e) { e.update(); });
+void updateEmitters(EmitterList& list) {
+  list.forEach([](Emitter& e) { e.update(); });
 }
 
-void clearEmitters(TEmitterList& list) { list.clear(); }
+void clearEmitters(EmitterList& list) { list.clear(); }

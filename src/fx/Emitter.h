@@ -15,34 +15,34 @@
 
 #include "fx/FxList.h"
 
-class TTile;
-class TChip;
+class Tile;
+class Chip;
 
-class TEmitter;
-using TEmitterList = TFxList<TEmitter>;
-extern TEmitterList emitterList;
+class Emitter;
+using EmitterList = FxList<Emitter>;
+extern EmitterList emitterList;
 
-class TEmitter {
+class Emitter {
  public:
-  virtual ~TEmitter() = default;
+  virtual ~Emitter() = default;
 
   float x = 0, y = 0;
   int startTime = 0;
   int endTime = 0;
   int lifeTime = 0;
-  TEmitterList* list = nullptr;
+  EmitterList* list = nullptr;
 
   virtual void update() {}
   // Leaves its list.
   virtual void destroy();
 };
 
-class TBonusEmitter : public TEmitter {
+class BonusEmitter : public Emitter {
  public:
-  TTile* tile = nullptr;                      // target cell
-  std::deque<std::weak_ptr<TChip>> nextTiles;  // chips still to be hit, in order
+  Tile* tile = nullptr;                      // target cell
+  std::deque<std::weak_ptr<Chip>> nextTiles;  // chips still to be hit, in order
   int partTime = 0;                           // time of the next spray
-  int partInterwal = 0;                       // spray interval, ms
+  int sprayInterval = 0;                       // spray interval, ms
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   float mx = 0, my = 0;
   float per = 0;
@@ -62,10 +62,10 @@ class TBonusEmitter : public TEmitter {
 // (x, cell y). It waits `delay` ms, sprays every `interval` ms and, after
 // hitting the cell, goes on to each chip of `nextTiles` in turn. The whoosh
 // sound plays. Goes to `list` (`emitterList` when null).
-std::shared_ptr<TBonusEmitter> createBonusEmitter(TTile* tile, float x, float y, int delay,
+std::shared_ptr<BonusEmitter> createBonusEmitter(Tile* tile, float x, float y, int delay,
                                                   int lifeTime,
-                                                  const std::vector<std::shared_ptr<TChip>>& nextTiles,
-                                                  int interval, TEmitterList* list = nullptr);
+                                                  const std::vector<std::shared_ptr<Chip>>& nextTiles,
+                                                  int interval, EmitterList* list = nullptr);
 
-void updateEmitters(TEmitterList& list = emitterList);
-void clearEmitters(TEmitterList& list = emitterList);
+void updateEmitters(EmitterList& list = emitterList);
+void clearEmitters(EmitterList& list = emitterList);

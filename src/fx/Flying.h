@@ -6,7 +6,7 @@
 // effect runs the list's update and draw functions once per frame.
 //
 // Several of them act on something when they arrive (a chip, a cell, a
-// power-up, a panel). They reach it through TFlightTargets, which the board
+// power-up, a panel). They reach it through FlightTargets, which the board
 // controller and the play and jigsaw screens implement; until one is
 // installed the arrivals change nothing outside the board.
 #pragma once
@@ -15,14 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "board/FlightTargets.h"
 #include "board/Catalogs.h"
 #include "fx/FxList.h"
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 
-class TChip;
-class TTile;
+class Chip;
+class Tile;
 
 namespace fx {
 // Moves a path parameter on by step, stopping at 1. Float steps such as 0.01
@@ -34,55 +35,9 @@ inline float advancePer(float per, float step) {
 }
 }  // namespace fx
 
-// What the flying objects act on when they arrive. Every method has a
-// harmless default.
-class TFlightTargets {
- public:
-  virtual ~TFlightTargets() = default;
-
-  // A ghost carrying a big match reached its chip. Only called while the chip
-  // is still on its cell, alive, and not already changing kind; the
-  // controller applies its big-match bonus rule (createBonusOnChip).
-  virtual void ghostArrived(TChip& chip, int matchSize) {}
-  // A collected jigsaw piece reached the piece counter: the level's
-  // `puzzles` + 1.
-  virtual void pieceCollected() {}
-  // Pieces still flying off the board this frame; the controller adds them
-  // to the frame's count of pieces on the board.
-  virtual void piecesInFlight(int n) {}
-  // One unit for power-up n (0..5).
-  virtual void chargePowerUp(int n) {}
-  // Centre of the play screen's GUI item "BONUS_<slot>" (slot 1..6); false
-  // when the screen has no such item.
-  virtual bool powerUpSlotPoint(int slot, float& x, float& y) { return false; }
-  // A jigsaw piece landed on the dog picture (the jigsaw screen's
-  // addDogAlpha).
-  virtual void puzzlePieceLanded() {}
-};
-
-// The installed targets (a do-nothing one by default); null restores it.
-TFlightTargets& flightTargets();
-void setFlightTargets(TFlightTargets* targets);
-// The installed targets as set, null when none.
-TFlightTargets* installedFlightTargets();
-
-// Installs targets for the life of the scope and puts the previous ones
-// back, so two owners of flights (the board and a screen) never answer for
-// each other's arrivals.
-class TFlightTargetsScope {
- public:
-  explicit TFlightTargetsScope(TFlightTargets* t) : prev_(installedFlightTargets()) { setFlightTargets(t); }
-  ~TFlightTargetsScope() { setFlightTargets(prev_); }
-  TFlightTargetsScope(const TFlightTargetsScope&) = delete;
-  TFlightTargetsScope& operator=(const TFlightTargetsScope&) = delete;
-
- private:
-  TFlightTargets* prev_;
-};
-
 // ----------------------------------------------------------------- ghosts
 
-class TChipFantom {
+class ChipGhost {
  public:
   plat::ImagePtr img;
   float a = 0, da = 0;
@@ -93,34 +48,34 @@ class TChipFantom {
   int blend = 3;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0, mx = 0, my = 0;
   float per = 0;
-  int iloscMatchy = 0;
+  int matchCount = 0;
   int typ = 0;
-  std::string state;
+  bool moving = false;
   // Weak: the chip may be destroyed while the ghost is on its way.
-  std::weak_ptr<TChip> dChip;
-  TFxList<TChipFantom>* list = nullptr;
+  std::weak_ptr<Chip> dChip;
+  FxList<ChipGhost>* list = nullptr;
 
-  void moveTo(const TDim& dim, const std::shared_ptr<TChip>& chip);
+  void moveTo(const Rect& dim, const std::shared_ptr<Chip>& chip);
   void update();
-  void _update_move();
+  void updateMove();
   void giveBonus(int n);
   void draw();
   void destroy();
 };
-using TChipFantomPtr = std::shared_ptr<TChipFantom>;
-extern TFxList<TChipFantom> fantomList;
+using ChipGhostPtr = std::shared_ptr<ChipGhost>;
+extern FxList<ChipGhost> ghostList;
 
-TChipFantomPtr createChipFantom(const TChip& chip);
-void updateFantoms();
-void drawFantoms();
+ChipGhostPtr createChipGhost(const Chip& chip);
+void updateGhosts();
+void drawGhosts();
 
 // ----------------------------------------------------------------- flying tiles
 
-class TFlyingTile {
+class FlyingTile {
  public:
   // The cell is owned by its level; whoever drops the level empties this
   // list first (dropFlyingTiles).
-  TTile* tile = nullptr;
+  Tile* tile = nullptr;
   int drawWhenBeforeTime = 0;
   int startTime = 0;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0, mx = 0, my = 0;
@@ -130,8 +85,8 @@ class TFlyingTile {
   float reverse = 0;
   float speed = 0.01f;
   int rotate = 1;
-  int byloBegin = 0;
-  TFxList<TFlyingTile>* list = nullptr;
+  int begun = 0;
+  FxList<FlyingTile>* list = nullptr;
 
   void setFlyInSimple(float dx, float dy);
   void setFlyInSimple1(float px, float py);
@@ -145,10 +100,10 @@ class TFlyingTile {
   void draw();
   void drawWhen();
 };
-using TFlyingTilePtr = std::shared_ptr<TFlyingTile>;
-extern TFxList<TFlyingTile> flyingTileList;
+using FlyingTilePtr = std::shared_ptr<FlyingTile>;
+extern FxList<FlyingTile> flyingTileList;
 
-TFlyingTilePtr createFlyingTile(TTile* tile);
+FlyingTilePtr createFlyingTile(Tile* tile);
 void updateFlyingTiles();
 void drawFlyingTiles();
 // Empties the list and lets go of every cell it marked.
@@ -156,17 +111,17 @@ void dropFlyingTiles();
 
 // ----------------------------------------------------------------- debris
 
-class TOdpad {
+class Debris {
  public:
   int finish = 0;
-  std::shared_ptr<TChip> chip;
-  TChipDataPtr chipData;
+  std::shared_ptr<Chip> chip;
+  ChipDataPtr chipData;
   float x = 0, y = 0;
   float ax = 0, ay = 0;
   float speedUp = 0;
   float dy = 0;
   int time = 0;
-  TTile* tile = nullptr;
+  Tile* tile = nullptr;
   int specChip = 0;
   float per = 0;
   int faza = 0;
@@ -175,7 +130,7 @@ class TOdpad {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0, mx = 0, my = 0;
   int partTime = 0;
   float speed = 1;
-  TFxList<TOdpad>* list = nullptr;
+  FxList<Debris>* list = nullptr;
 
   void update();
   void updateReplace();
@@ -190,29 +145,29 @@ class TOdpad {
   static void randomizeAll();
 
   // Lets go of the cell, and of the chip's link back to this debris.
-  void _releaseLinks();
+  void releaseLinks();
 };
-using TOdpadPtr = std::shared_ptr<TOdpad>;
-extern TFxList<TOdpad> odpadList;
+using DebrisPtr = std::shared_ptr<Debris>;
+extern FxList<Debris> debrisList;
 
-TOdpadPtr generateOdpad(TTile* tile, int delay);
-TOdpadPtr generateOdpadVanish(TTile* tile, int delay);
-TOdpadPtr generateOdpadChip(TTile* tile, int delay);
-TOdpadPtr generateOdpadReplace(TTile* tile, const TChipDataPtr& kind);
-TOdpadPtr generateOdpadDown(TTile* tile, int delay);
-void updateOdpady();
-void drawOdpady();
+DebrisPtr generateDebris(Tile* tile, int delay);
+DebrisPtr generateDebrisVanish(Tile* tile, int delay);
+DebrisPtr generateDebrisChip(Tile* tile, int delay);
+DebrisPtr generateDebrisReplace(Tile* tile, const ChipDataPtr& kind);
+DebrisPtr generateDebrisDown(Tile* tile, int delay);
+void updateDebris();
+void drawDebris();
 // Empties the list at once without losing anything: pieces on their way are
 // credited, replacements take their new kind, every cell and chip link is
 // let go. For the shuffle and any other path that drops debris mid-flight.
-void settleOdpady();
+void settleAllDebris();
 // Empties the list and lets go of every link, with no effect on the game
 // (a level being thrown away).
-void dropOdpady();
+void dropDebris();
 
 // ----------------------------------------------------------------- fireworks
 
-class TFireWork {
+class FireWork {
  public:
   int time = 0;
   float x = 0, y = 0;
@@ -220,11 +175,11 @@ class TFireWork {
   float ady = 0;
   float adx = 0;
   float dcAx = 0;
-  TRGB rgb;
+  Colour rgb;
   float a = 1;
   int n = 0;
   float rot = 0;
-  TFxList<TFireWork>* list = nullptr;
+  FxList<FireWork>* list = nullptr;
 
   // 0 the spark, 1 loaded and never drawn.
   static std::vector<plat::ImagePtr> fireWorkImages;
@@ -235,16 +190,16 @@ class TFireWork {
   static void updateAll();
   static void drawAll();
 };
-using TFireWorkPtr = std::shared_ptr<TFireWork>;
-extern TFxList<TFireWork> fireWorkList;
+using FireWorkPtr = std::shared_ptr<FireWork>;
+extern FxList<FireWork> fireWorkList;
 
 void setupFireWorks();
-TFireWorkPtr createFireWork(float x, float y, float ax, float ay, TRGB colour);
+FireWorkPtr createFireWork(float x, float y, float ax, float ay, Colour colour);
 void fireworkBurst(float x, float y);
 
 // ----------------------------------------------------------------- captions
 
-class TFlyingNapis {
+class FlyingCaption {
  public:
   std::string txt;
   float x = 0, y = 0;
@@ -252,73 +207,75 @@ class TFlyingNapis {
   float sx = 0;
   float per = 0;
   float moveSide = 1;
-  TRGB rgb;
-  std::string state;
+  Colour rgb;
+  // Slides in, drifts slowly, then flies off.
+  enum class Phase { None, SlideIn, Drift, FlyOut };
+  Phase state = Phase::None;
   plat::FontPtr myFont;
   int startTime = 0;
-  TFxList<TFlyingNapis>* list = nullptr;
+  FxList<FlyingCaption>* list = nullptr;
 
   // 0 the 72-point font, 1 the 120-point one.
-  static std::vector<plat::FontPtr> napisFonts;
+  static std::vector<plat::FontPtr> captionFonts;
 
   void update();
-  void _update_begin();
-  void _update_slow();
-  void _update_fly_out();
+  void updateBegin();
+  void updateSlow();
+  void updateFlyOut();
   void draw();
   void destroy();
 };
-using TFlyingNapisPtr = std::shared_ptr<TFlyingNapis>;
-extern TFxList<TFlyingNapis> napisList;
+using FlyingCaptionPtr = std::shared_ptr<FlyingCaption>;
+extern FxList<FlyingCaption> captionList;
 
-void setupFlyingNapis();
-TFlyingNapisPtr createFlyingNapis(const std::string& text, int big, float x, float y, float targetX,
-                                  TRGB colour, float direction, int delay);
-void updateNapisy();
-void drawNapisy();
+void setupFlyingCaptions();
+FlyingCaptionPtr createFlyingCaption(const std::string& text, int big, float x, float y, float targetX,
+                                  Colour colour, float direction, int delay);
+void updateCaptions();
+void drawCaptions();
 
 // ----------------------------------------------------------------- pieces
 
-class TFlyingPuzzle {
+class FlyingPuzzle {
  public:
   plat::ImagePtr img;
   float x = 0, y = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, mx = 0, my = 0, per = 0;
   int startTime = 0;
-  TFxList<TFlyingPuzzle>* list = nullptr;
+  FxList<FlyingPuzzle>* list = nullptr;
 
   void update();
   void draw();
   void destroy();
 };
-using TFlyingPuzzlePtr = std::shared_ptr<TFlyingPuzzle>;
-extern TFxList<TFlyingPuzzle> flyingPuzzleList;
+using FlyingPuzzlePtr = std::shared_ptr<FlyingPuzzle>;
+extern FxList<FlyingPuzzle> flyingPuzzleList;
 
-TFlyingPuzzlePtr createFlyingPuzzle(const plat::ImagePtr& img, float x, float y, float x2, float y2,
+FlyingPuzzlePtr createFlyingPuzzle(const plat::ImagePtr& img, float x, float y, float x2, float y2,
                                     int mode, int delay);
 void updateFlyingPuzzles();
 void drawFlyingPuzzles();
 
 // ----------------------------------------------------------------- resources
 
-class TFlyingRes {
+class FlyingRes {
  public:
-  TChipDataPtr cd;
+  ChipDataPtr cd;
   int n = 0;
   float x = 0, y = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, mx = 0, my = 0, per = 0;
   float pSpeed = 0;
   int time = 0;
   int startTime = 0;
-  TFxList<TFlyingRes>* list = nullptr;
+  FxList<FlyingRes>* list = nullptr;
 
   void update();
   void generate();
   void draw();
   void destroy();
 };
-using TFlyingResPtr = std::shared_ptr<TFlyingRes>;
-extern TFxList<TFlyingRes> flyingResList;
+using FlyingResPtr = std::shared_ptr<FlyingRes>;
+extern FxList<FlyingRes> flyingResList;
 
 // Gives nullptr for a slot outside 1..6.
-TFlyingResPtr generateFlyingRes(float x, float y, const TChipDataPtr& kind, int slot, int delay);
+FlyingResPtr generateFlyingRes(float x, float y, const ChipDataPtr& kind, int slot, int delay);
 void updateFlyingResources();
 void drawFlyingResources();

@@ -1,7 +1,7 @@
 // The flying objects of the board: chip ghosts, flying tiles and debris.
 #include <cmath>
 
-#include "app/Screen.h"
+#include "core/FrameClock.h"
 #include "board/Chip.h"
 #include "board/Level.h"
 #include "board/Tile.h"
@@ -12,14 +12,11 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 
-TFxList<TChipFantom> fantomList;
-TFxList<TFlyingTile> flyingTileList;
-TFxList<TOdpad> odpadList;
+FxList<ChipGhost> ghostList;
+FxList<FlyingTile> flyingTileList;
+FxList<Debris> debrisList;
 
 namespace {
-
-TFlightTargets noTargets;
-TFlightTargets* installedTargets = nullptr;
 
 inline float trunc(float v) { return static_cast<float>(static_cast<int>(v)); }
 
@@ -27,7 +24,7 @@ void drawAt(const plat::ImagePtr& img, float x, float y) {
   if (img) plat::gfx().drawImage(img, trunc(x), trunc(y), 0);
 }
 
-plat::ImagePtr imageOf(const TChipDataPtr& cd) { return cd ? cd->gfx : nullptr; }
+plat::ImagePtr imageOf(const ChipDataPtr& cd) { return cd ? cd->gfx : nullptr; }
 
 void resetLook(plat::Graphics& g, plat::Blend blend) {
   g.setBlend(blend);
@@ -38,31 +35,28 @@ void resetLook(plat::Graphics& g, plat::Blend blend) {
 }
 
 // A chip that is still sitting on its cell and not on its way out.
-bool onBoard(const TChip& ch) {
+bool onBoard(const Chip& ch) {
   return ch.tile && ch.tile->chip.get() == &ch && ch.state != "DESTROY" &&
          ch.state != "DESTROY-CHAIN";
 }
 
 }  // namespace
 
-TFlightTargets& flightTargets() { return installedTargets ? *installedTargets : noTargets; }
-void setFlightTargets(TFlightTargets* targets) { installedTargets = targets; }
-TFlightTargets* installedFlightTargets() { return installedTargets; }
 
 // ================================================================= ghosts
 
-TChipFantomPtr createChipFantom(const TChip& chip) {
-  auto f = std::make_shared<TChipFantom>();
+ChipGhostPtr createChipGhost(const Chip& chip) {
+  auto f = std::make_shared<ChipGhost>();
   f->img = imageOf(chip.cd);
   f->x = chip.screenX;
   f->y = chip.screenY;
   f->a = f->da = chip.a;
   f->s = f->ds = chip.sx;
-  fantomList.add(f);
+  ghostList.add(f);
   return f;
 }
 
-void TChipFantom::moveTo(const TDim& dim, const std::shared_ptr<TChip>& chip) {
+void ChipGhost::moveTo(const Rect& dim, const std::shared_ptr<Chip>& chip) {
   x1 = x;
   y1 = y;
   x2 = dim.x;
@@ -72,32 +66,32 @@ void TChipFantom::moveTo(const TDim& dim, const std::shared_ptr<TChip>& chip) {
   my = y2;
   dChip = chip;
   per = 0;
-  state = "MOVE";
+  moving = true;
 }
 
-void TChipFantom::update() {
-  if (state == "MOVE") _update_move();
+void ChipGhost::update() {
+  if (moving) updateMove();
 }
 
-void TChipFantom::_update_move() {
+void ChipGhost::updateMove() {
   per = fx::advancePer(per, 0.05f * delta);
   x = fx::bezier(x1, mx, x2, per);
   y = fx::bezier(y1, my, y2, per);
   if (per >= 1) {
-    if (iloscMatchy > 0) giveBonus(iloscMatchy);
+    if (matchCount > 0) giveBonus(matchCount);
     destroy();
   }
 }
 
-void TChipFantom::giveBonus(int n) {
+void ChipGhost::giveBonus(int n) {
   auto ch = dChip.lock();
   // The target may have been blasted or carried off while the ghost flew.
   if (!ch || !onBoard(*ch)) return;
-  if (ch->docelowyChip) return;
+  if (ch->targetChip) return;
   flightTargets().ghostArrived(*ch, n);
 }
 
-void TChipFantom::draw() {
+void ChipGhost::draw() {
   if (!img) return;
   auto& g = plat::gfx();
   g.setAlpha(a);
@@ -107,24 +101,24 @@ void TChipFantom::draw() {
   drawAt(img, x, y);
 }
 
-void TChipFantom::destroy() {
+void ChipGhost::destroy() {
   if (list) list->remove(this);
 }
 
-void updateFantoms() {
-  fantomList.forEach([](TChipFantom& f) { f.update(); });
+void updateGhosts() {
+  ghostList.forEach([](ChipGhost& f) { f.update(); });
 }
 
-void drawFantoms() {
-  fantomList.forEach([](TChipFantom& f) { f.draw(); });
+void drawGhosts() {
+  ghostList.forEach([](ChipGhost& f) { f.draw(); });
   plat::gfx().setScale(1, 1);
   plat::gfx().setRotation(0);
 }
 
 // ================================================================= flying tiles
 
-TFlyingTilePtr createFlyingTile(TTile* tile) {
-  auto f = std::make_shared<TFlyingTile>();
+FlyingTilePtr createFlyingTile(Tile* tile) {
+  auto f = std::make_shared<FlyingTile>();
   f->tile = tile;
   if (tile) tile->_flyingTile = f;
   f->rot = static_cast<float>(plat::randInt(0, 360));
@@ -133,13 +127,13 @@ TFlyingTilePtr createFlyingTile(TTile* tile) {
 }
 
 namespace {
-float cellX(const TTile* t) { return t && t->dim ? t->dim->x : 0.f; }
-float cellY(const TTile* t) { return t && t->dim ? t->dim->y : 0.f; }
+float cellX(const Tile* t) { return t && t->dim ? t->dim->x : 0.f; }
+float cellY(const Tile* t) { return t && t->dim ? t->dim->y : 0.f; }
 }  // namespace
 
-void TFlyingTile::setFlyInSimple(float dx, float dy) { setFlyInSimple1(cellX(tile) + dx, cellY(tile) + dy); }
+void FlyingTile::setFlyInSimple(float dx, float dy) { setFlyInSimple1(cellX(tile) + dx, cellY(tile) + dy); }
 
-void TFlyingTile::setFlyInSimple1(float px, float py) {
+void FlyingTile::setFlyInSimple1(float px, float py) {
   x1 = px;
   y1 = py;
   x2 = cellX(tile);
@@ -153,7 +147,7 @@ void TFlyingTile::setFlyInSimple1(float px, float py) {
   reverse = 0;
 }
 
-void TFlyingTile::setFlyInSimple2(float px, float py) {
+void FlyingTile::setFlyInSimple2(float px, float py) {
   x1 = px;
   y1 = py;
   x2 = cellX(tile);
@@ -166,7 +160,7 @@ void TFlyingTile::setFlyInSimple2(float px, float py) {
   reverse = 0;
 }
 
-void TFlyingTile::setFlyingRoute(float ax1, float ay1, float ax2, float ay2) {
+void FlyingTile::setFlyingRoute(float ax1, float ay1, float ax2, float ay2) {
   x1 = ax1;
   y1 = ay1;
   x2 = ax2;
@@ -176,21 +170,21 @@ void TFlyingTile::setFlyingRoute(float ax1, float ay1, float ax2, float ay2) {
   countPosition();
 }
 
-void TFlyingTile::setFlyingIn(float px, float py) {
+void FlyingTile::setFlyingIn(float px, float py) {
   per = 0;
   reverse = 0;
   setFlyingRoute(px, py, cellX(tile), cellY(tile));
 }
 
-void TFlyingTile::setFlyingOut(float px, float py) {
+void FlyingTile::setFlyingOut(float px, float py) {
   per = 0;
   reverse = 1;
   setFlyingRoute(cellX(tile), cellY(tile), px, py);
 }
 
-void TFlyingTile::update() {
+void FlyingTile::update() {
   if (plat::millisecs() < startTime) return;
-  byloBegin = 1;
+  begun = 1;
   const bool wasDone = per >= 1;
   per = fx::advancePer(per, speed * delta);
   if (per >= 1) {
@@ -204,18 +198,18 @@ void TFlyingTile::update() {
   countPosition();
 }
 
-void TFlyingTile::countPosition() {
+void FlyingTile::countPosition() {
   const float t = fx::easeOut(per);
   x = fx::bezier(x1, mx, x2, t);
   y = fx::bezier(y1, my, y2, t);
 }
 
-void TFlyingTile::endFly() {
+void FlyingTile::endFly() {
   if (tile && tile->_flyingTile.get() == this) tile->_flyingTile.reset();
   if (list) list->remove(this);
 }
 
-void TFlyingTile::drawWhen() {
+void FlyingTile::drawWhen() {
   if (drawWhenBeforeTime != 1 || !tile) return;
   auto& g = plat::gfx();
   resetLook(g, plat::Blend::Alpha);
@@ -231,7 +225,7 @@ void TFlyingTile::drawWhen() {
   }
 }
 
-void TFlyingTile::draw() {
+void FlyingTile::draw() {
   if (!tile) return;
   if (plat::millisecs() < startTime) {
     drawWhen();
@@ -259,11 +253,11 @@ void TFlyingTile::draw() {
 }
 
 void updateFlyingTiles() {
-  flyingTileList.forEach([](TFlyingTile& f) { f.update(); });
+  flyingTileList.forEach([](FlyingTile& f) { f.update(); });
 }
 
 void drawFlyingTiles() {
-  flyingTileList.forEach([](TFlyingTile& f) { f.draw(); });
+  flyingTileList.forEach([](FlyingTile& f) { f.draw(); });
 }
 
 void dropFlyingTiles() {
@@ -275,9 +269,8 @@ void dropFlyingTiles() {
 // ================================================================= debris
 
 namespace {
-
-TOdpadPtr newOdpad(TTile* tile, int delay) {
-  auto o = std::make_shared<TOdpad>();
+DebrisPtr newDebris(Tile* tile, int delay) {
+  auto o = std::make_shared<Debris>();
   o->x = cellX(tile);
   o->y = cellY(tile);
   o->time = plat::millisecs() + delay;
@@ -286,26 +279,26 @@ TOdpadPtr newOdpad(TTile* tile, int delay) {
 
 }  // namespace
 
-TOdpadPtr generateOdpad(TTile* tile, int delay) {
-  auto o = newOdpad(tile, delay);
+DebrisPtr generateDebris(Tile* tile, int delay) {
+  auto o = newDebris(tile, delay);
   o->chip = tile ? tile->chip : nullptr;
   o->tile = tile;
   // A marker only: the cell stops drawing itself and its chip, the debris
   // draws them instead.
   if (tile) {
-    auto mark = std::make_shared<TFlyingTile>();
+    auto mark = std::make_shared<FlyingTile>();
     mark->tile = tile;
     tile->_flyingTile = mark;
   }
   o->ax = plat::randFloat(-1, 1);
   o->ay = 0;
   o->speedUp = 1;
-  odpadList.add(o);
+  debrisList.add(o);
   return o;
 }
 
-TOdpadPtr generateOdpadVanish(TTile* tile, int delay) {
-  auto o = newOdpad(tile, delay);
+DebrisPtr generateDebrisVanish(Tile* tile, int delay) {
+  auto o = newDebris(tile, delay);
   o->chip = tile ? tile->chip : nullptr;
   o->tile = tile;
   if (tile) tile->setChip(nullptr);
@@ -313,26 +306,26 @@ TOdpadPtr generateOdpadVanish(TTile* tile, int delay) {
   o->ay = 0;
   o->speedUp = 1;
   o->doNotReplace = 1;
-  odpadList.add(o);
+  debrisList.add(o);
   return o;
 }
 
-TOdpadPtr generateOdpadChip(TTile* tile, int delay) {
-  auto o = newOdpad(tile, delay);
+DebrisPtr generateDebrisChip(Tile* tile, int delay) {
+  auto o = newDebris(tile, delay);
   o->chip = tile ? tile->chip : nullptr;
   if (o->chip) {
-    o->chip->_odpad = o;
+    o->chip->ownDebris = o;
     o->chip->a = 0;
   }
   o->ax = plat::randFloat(-1, 1);
   o->ay = 0;
   o->speedUp = 0.7f;
-  odpadList.add(o);
+  debrisList.add(o);
   return o;
 }
 
-TOdpadPtr generateOdpadReplace(TTile* tile, const TChipDataPtr& kind) {
-  auto o = newOdpad(tile, 0);
+DebrisPtr generateDebrisReplace(Tile* tile, const ChipDataPtr& kind) {
+  auto o = newDebris(tile, 0);
   const float cx = cellX(tile), cy = cellY(tile);
   o->x1 = cx > 512 ? 1070.f : -50.f;
   o->y1 = -70;
@@ -347,13 +340,13 @@ TOdpadPtr generateOdpadReplace(TTile* tile, const TChipDataPtr& kind) {
   o->ax = plat::randFloat(-1, 1);
   o->speedUp = 0.3f;
   o->dy = cy;
-  odpadList.add(o);
-  generateOdpadChip(tile, 0);
+  debrisList.add(o);
+  generateDebrisChip(tile, 0);
   return o;
 }
 
-TOdpadPtr generateOdpadDown(TTile* tile, int delay) {
-  auto o = newOdpad(tile, delay);
+DebrisPtr generateDebrisDown(Tile* tile, int delay) {
+  auto o = newDebris(tile, delay);
   o->chip = tile ? tile->chip : nullptr;
   o->tile = tile;
   o->ax = 0;
@@ -367,11 +360,11 @@ TOdpadPtr generateOdpadDown(TTile* tile, int delay) {
   o->y2 = 72;
   o->mx = static_cast<float>(plat::randInt(-250, 0));
   o->my = static_cast<float>(plat::randInt(840, 900));
-  odpadList.add(o);
+  debrisList.add(o);
   return o;
 }
 
-void TOdpad::update() {
+void Debris::update() {
   if (plat::millisecs() < time || finish) return;
   if (chipData) {
     updateReplace();
@@ -385,7 +378,7 @@ void TOdpad::update() {
   }
 }
 
-void TOdpad::updateReplace() {
+void Debris::updateReplace() {
   per = fx::advancePer(per, 0.02f * delta);
   const float t = fx::easeOut(per);
   x = fx::bezier(x1, mx, x2, t);
@@ -397,13 +390,13 @@ void TOdpad::updateReplace() {
       ch->a = 1;
       // The old look falling away is another debris; the chip draws itself
       // again from now on.
-      ch->_odpad.reset();
+      ch->ownDebris.reset();
     }
     destroy();
   }
 }
 
-void TOdpad::updateSpecChip() {
+void Debris::updateSpecChip() {
   generate1();
   if (faza == 0)
     updatePhase0();
@@ -411,74 +404,74 @@ void TOdpad::updateSpecChip() {
     updatePhase1();
 }
 
-void TOdpad::updatePhase0() {
+void Debris::updatePhase0() {
   x += ax * delta;
   y += ay * delta;
   ay += speedUp * delta;
   if (y > y1) {
     y = y1;
     faza = 1;
-    _releaseLinks();
+    releaseLinks();
   }
 }
 
-void TOdpad::updatePhase1() {
+void Debris::updatePhase1() {
   per = fx::advancePer(per, 0.025f * delta * speed);
   x = fx::bezier(x1, mx, x2, per);
   y = fx::bezier(y1, my, y2, per);
   if (per >= 1) destroy();
 }
 
-void TOdpad::generate1() {
+void Debris::generate1() {
   const int now = plat::millisecs();
   if (now <= partTime) return;
   partTime = now + 20;
   for (int i = 1; i <= 6; ++i) {
     const int v = plat::randInt(200, 255);
     generateLongBurstParticle(static_cast<int>(x + plat::randInt(-25, 25)),
-                              static_cast<int>(y + plat::randInt(-25, 25)), TRGB{v, v, 0}, i * 10);
+                              static_cast<int>(y + plat::randInt(-25, 25)), Colour{v, v, 0}, i * 10);
     generateLongBurstParticle(static_cast<int>(x + plat::randInt(-25, 25)),
-                              static_cast<int>(y + plat::randInt(-25, 25)), TRGB{255, 255, 255},
+                              static_cast<int>(y + plat::randInt(-25, 25)), Colour{255, 255, 255},
                               i * 10);
   }
 }
 
-void TOdpad::generate() {
+void Debris::generate() {
   auto around = [this](float c) { return static_cast<int>(c + plat::randInt(-25, 25)); };
   for (int i = 1; i <= 60; ++i) {
     int v = plat::randInt(200, 255);
-    generateShortBurstParticle(around(x), around(y), TRGB{v, v, 0}, i * 10);
+    generateShortBurstParticle(around(x), around(y), Colour{v, v, 0}, i * 10);
     v = plat::randInt(200, 255);
-    generateShortBurstParticle(around(x), around(y), TRGB{static_cast<int>(0.1f * v), v, 0}, i * 10);
+    generateShortBurstParticle(around(x), around(y), Colour{static_cast<int>(0.1f * v), v, 0}, i * 10);
     v = plat::randInt(200, 255);
     generateShortBurstParticle(around(x), around(y),
-                               TRGB{v, static_cast<int>(0.5f * v), static_cast<int>(0.1f * v)},
+                               Colour{v, static_cast<int>(0.5f * v), static_cast<int>(0.1f * v)},
                                i * 10);
   }
 }
 
-void TOdpad::_releaseLinks() {
+void Debris::releaseLinks() {
   if (tile && tile->_flyingTile && !tile->_flyingTile->list) tile->_flyingTile.reset();
   if (specChip == 1) {
     // The piece has left its cell; the cell may take a new chip.
     if (tile && chip && tile->chip == chip) tile->setChip(nullptr);
     tile = nullptr;
   }
-  if (chip && chip->_odpad.get() == this) chip->_odpad.reset();
+  if (chip && chip->ownDebris.get() == this) chip->ownDebris.reset();
 }
 
-void TOdpad::destroy() {
+void Debris::destroy() {
   if (!list) return;
   list->remove(this);
-  if (chip && chip->_odpad.get() == this) chip->_odpad.reset();
+  if (chip && chip->ownDebris.get() == this) chip->ownDebris.reset();
   if (specChip == 1) {
-    _releaseLinks();
+    releaseLinks();
     generate();
     flightTargets().pieceCollected();
   }
 }
 
-void TOdpad::draw() {
+void Debris::draw() {
   auto& g = plat::gfx();
   if (tile && tile->_flyingTile) tile->drawOnlyTile(0, drawTilesShadow);
   resetLook(g, plat::Blend::Alpha);
@@ -502,10 +495,10 @@ void TOdpad::draw() {
   }
 }
 
-void TOdpad::randomizeAll() {
-  for (auto& o : odpadList.members()) {
+void Debris::randomizeAll() {
+  for (auto& o : debrisList.members()) {
     if (o->specChip || o->doNotReplace || !o->tile) continue;
-    TTile* t = o->tile;
+    Tile* t = o->tile;
     if (t->kindId() == 0) continue;
     if (t->_flyingTile && !t->_flyingTile->list) t->_flyingTile.reset();
     // A chip that came into the cell meanwhile keeps it.
@@ -518,52 +511,52 @@ void TOdpad::randomizeAll() {
       t->chip->adY = -500.f - 2.f * t->r * t->c;
     }
   }
-  dropOdpady();
+  dropDebris();
 }
 
-void updateOdpady() {
+void updateDebris() {
   int inFlight = 0;
-  odpadList.forEach([&inFlight](TOdpad& o) {
+  debrisList.forEach([&inFlight](Debris& o) {
     o.update();
     if (o.specChip == 1 && o.list) ++inFlight;
   });
   if (inFlight > 0) flightTargets().piecesInFlight(inFlight);
   bool allFinished = true;
-  for (auto& o : odpadList.members())
+  for (auto& o : debrisList.members())
     if (!o->finish) allFinished = false;
-  if (allFinished) TOdpad::randomizeAll();
+  if (allFinished) Debris::randomizeAll();
 }
 
-void drawOdpady() {
-  odpadList.forEach([](TOdpad& o) { o.draw(); });
+void drawDebris() {
+  debrisList.forEach([](Debris& o) { o.draw(); });
 }
 
-void dropOdpady() {
-  for (auto& o : odpadList.members()) {
+void dropDebris() {
+  for (auto& o : debrisList.members()) {
     if (o->tile && o->tile->_flyingTile && !o->tile->_flyingTile->list) o->tile->_flyingTile.reset();
-    if (o->chip && o->chip->_odpad == o) o->chip->_odpad.reset();
+    if (o->chip && o->chip->ownDebris == o) o->chip->ownDebris.reset();
   }
-  odpadList.clear();
+  debrisList.clear();
 }
 
-void settleOdpady() {
-  for (auto& o : odpadList.members()) {
+void settleAllDebris() {
+  for (auto& o : debrisList.members()) {
     if (o->chipData) {
       auto ch = o->tile ? o->tile->chip : nullptr;
       if (ch) {
         ch->cd = o->chipData;
         ch->a = 1;
-        ch->_odpad.reset();
+        ch->ownDebris.reset();
       }
     }
     if (o->specChip == 1) {
-      o->_releaseLinks();
+      o->releaseLinks();
       flightTargets().pieceCollected();
     }
-    if (o->chip && o->chip->_odpad == o) {
-      o->chip->_odpad.reset();
+    if (o->chip && o->chip->ownDebris == o) {
+      o->chip->ownDebris.reset();
       o->chip->a = 1;
     }
   }
-  dropOdpady();
+  dropDebris();
 }

@@ -2,8 +2,9 @@
 // jigsaw pieces and resources on their way to a power-up.
 #include <cmath>
 
-#include "app/GlobalSnd.h"
-#include "app/Screen.h"
+#include "core/SoundReport.h"
+#include "core/FrameClock.h"
+#include "core/ImageLoad.h"
 #include "fx/Flying.h"
 #include "fx/ParticleGenerators.h"
 #include "fx/Path.h"
@@ -13,13 +14,13 @@
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 
-TFxList<TFireWork> fireWorkList;
-TFxList<TFlyingNapis> napisList;
-TFxList<TFlyingPuzzle> flyingPuzzleList;
-TFxList<TFlyingRes> flyingResList;
+FxList<FireWork> fireWorkList;
+FxList<FlyingCaption> captionList;
+FxList<FlyingPuzzle> flyingPuzzleList;
+FxList<FlyingRes> flyingResList;
 
-std::vector<plat::ImagePtr> TFireWork::fireWorkImages;
-std::vector<plat::FontPtr> TFlyingNapis::napisFonts;
+std::vector<plat::ImagePtr> FireWork::fireWorkImages;
+std::vector<plat::FontPtr> FlyingCaption::captionFonts;
 
 namespace {
 
@@ -34,16 +35,16 @@ void drawAt(const plat::ImagePtr& img, float x, float y) {
 // ================================================================= fireworks
 
 void setupFireWorks() {
-  TFireWork::fireWorkImages.clear();
+  FireWork::fireWorkImages.clear();
   for (const char* path : {"gfx/particles/3.png", "gfx/particles/1.png"}) {
     auto img = loadImageSafe(path, plat::kFilteredImage | plat::kMipmappedImage);
     if (img) img->midHandle();
-    TFireWork::fireWorkImages.push_back(img);
+    FireWork::fireWorkImages.push_back(img);
   }
 }
 
-TFireWorkPtr createFireWork(float x, float y, float ax, float ay, TRGB colour) {
-  auto f = std::make_shared<TFireWork>();
+FireWorkPtr createFireWork(float x, float y, float ax, float ay, Colour colour) {
+  auto f = std::make_shared<FireWork>();
   f->x = x;
   f->y = y;
   f->ax = ax;
@@ -57,10 +58,10 @@ TFireWorkPtr createFireWork(float x, float y, float ax, float ay, TRGB colour) {
 }
 
 void fireworkBurst(float x, float y) {
-  globalSnd().playFireWork();
+  sounds().play(Sound::FireWork, 0);
   for (int angle = 1; angle <= 358; angle += 3) {
     const float v = plat::randFloat(2, 3);
-    const TRGB c{plat::randInt(0, 255), plat::randInt(0, 255), plat::randInt(0, 255)};
+    const Colour c{plat::randInt(0, 255), plat::randInt(0, 255), plat::randInt(0, 255)};
     const float px = x + plat::randInt(-5, 5);
     const float py = y + plat::randInt(-5, 5);
     createFireWork(px, py, v * fx::cosDeg(static_cast<float>(angle)),
@@ -68,7 +69,7 @@ void fireworkBurst(float x, float y) {
   }
 }
 
-void TFireWork::update() {
+void FireWork::update() {
   x += ax * delta;
   y += ay * delta;
   ax += adx * delta;
@@ -83,7 +84,7 @@ void TFireWork::update() {
   }
 }
 
-void TFireWork::draw() {
+void FireWork::draw() {
   if (n < 0 || n >= static_cast<int>(fireWorkImages.size())) return;
   auto& g = plat::gfx();
   g.setAlpha(a);
@@ -92,19 +93,19 @@ void TFireWork::draw() {
   drawAt(fireWorkImages[n], x, y);
 }
 
-void TFireWork::destroy() {
+void FireWork::destroy() {
   if (list) list->remove(this);
 }
 
-void TFireWork::updateAll() {
-  fireWorkList.forEach([](TFireWork& f) { f.update(); });
+void FireWork::updateAll() {
+  fireWorkList.forEach([](FireWork& f) { f.update(); });
 }
 
-void TFireWork::drawAll() {
+void FireWork::drawAll() {
   auto& g = plat::gfx();
   g.setBlend(plat::Blend::Additive);
   g.setScale(1, 1);
-  fireWorkList.forEach([](TFireWork& f) { f.draw(); });
+  fireWorkList.forEach([](FireWork& f) { f.draw(); });
   g.setBlend(plat::Blend::Alpha);
   g.setColour(255, 255, 255);
   g.setAlpha(1);
@@ -113,71 +114,71 @@ void TFireWork::drawAll() {
 
 // ================================================================= captions
 
-void setupFlyingNapis() {
-  TFlyingNapis::napisFonts = {TMyFont::get("gfx/fonts/font.ttf", 72),
-                              TMyFont::get("gfx/fonts/font.ttf", 120)};
+void setupFlyingCaptions() {
+  FlyingCaption::captionFonts = {FontCache::get("gfx/fonts/font.ttf", 72),
+                              FontCache::get("gfx/fonts/font.ttf", 120)};
 }
 
-TFlyingNapisPtr createFlyingNapis(const std::string& text, int big, float x, float y, float targetX,
-                                  TRGB colour, float direction, int delay) {
-  auto f = std::make_shared<TFlyingNapis>();
+FlyingCaptionPtr createFlyingCaption(const std::string& text, int big, float x, float y, float targetX,
+                                  Colour colour, float direction, int delay) {
+  auto f = std::make_shared<FlyingCaption>();
   f->txt = text;
   f->x = f->sx = x;
   f->y = y;
   f->dx = targetX;
   f->rgb = colour;
   f->moveSide = direction;
-  f->state = "BEGIN";
+  f->state = FlyingCaption::Phase::SlideIn;
   const size_t k = big == 1 ? 1 : 0;
-  if (k < TFlyingNapis::napisFonts.size()) f->myFont = TFlyingNapis::napisFonts[k];
+  if (k < FlyingCaption::captionFonts.size()) f->myFont = FlyingCaption::captionFonts[k];
   f->startTime = plat::millisecs() + delay;
-  napisList.add(f);
+  captionList.add(f);
   return f;
 }
 
-void TFlyingNapis::update() {
+void FlyingCaption::update() {
   if (plat::millisecs() < startTime) return;
-  if (state == "BEGIN")
-    _update_begin();
-  else if (state == "SLOW-MODE")
-    _update_slow();
-  else if (state == "FLY-OUT")
-    _update_fly_out();
+  if (state == Phase::SlideIn)
+    updateBegin();
+  else if (state == Phase::Drift)
+    updateSlow();
+  else if (state == Phase::FlyOut)
+    updateFlyOut();
 }
 
-void TFlyingNapis::_update_begin() {
+void FlyingCaption::updateBegin() {
   per = fx::advancePer(per, 0.05f * delta);
   x = sx + fx::easeOut(per) * std::fabs(dx - sx) * moveSide;
   if (per >= 1) {
-    state = "SLOW-MODE";
+    state = FlyingCaption::Phase::Drift;
     sx = x;
     dx += 200 * moveSide;
     per = 0;
   }
 }
 
-void TFlyingNapis::_update_slow() {
+void FlyingCaption::updateSlow() {
   per = fx::advancePer(per, 0.01f * delta);
   x = sx + per * std::fabs(dx - sx) * moveSide;
   if (per >= 1) {
-    state = "FLY-OUT";
+    state = FlyingCaption::Phase::FlyOut;
     sx = x;
     dx += 600 * moveSide;
     per = 0;
   }
 }
 
-void TFlyingNapis::_update_fly_out() {
+void FlyingCaption::updateFlyOut() {
   per = fx::advancePer(per, 0.05f * delta);
   x = sx + per * std::fabs(dx - sx) * moveSide;
   if (per >= 1) destroy();
 }
 
-void TFlyingNapis::draw() {
+void FlyingCaption::draw() {
   if (plat::millisecs() < startTime || !myFont) return;
   float b = 1;
-  if (state == "BEGIN") b = per;
-  if (state == "FLY-OUT") b = 1 - per;
+  if (state == Phase::SlideIn) b = per;
+  if (state == Phase::FlyOut) b = 1 - per;
   auto& g = plat::gfx();
   g.setFont(myFont);
   g.setBlend(plat::Blend::Alpha);
@@ -192,7 +193,7 @@ void TFlyingNapis::draw() {
   // of the text (one batch with the fill, since they share the glyph sheet).
   g.setColour(74, 42, 24);
   g.setAlpha(b);
-  const float ring = !napisFonts.empty() && myFont == napisFonts.back() ? 4.f : 3.f;
+  const float ring = !captionFonts.empty() && myFont == captionFonts.back() ? 4.f : 3.f;
   for (int k = 0; k < 8; ++k) {
     static constexpr float kDir[8][2] = {{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f},
                                          {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
@@ -205,23 +206,23 @@ void TFlyingNapis::draw() {
   g.setAlpha(1);
 }
 
-void TFlyingNapis::destroy() {
+void FlyingCaption::destroy() {
   if (list) list->remove(this);
 }
 
-void updateNapisy() {
-  napisList.forEach([](TFlyingNapis& f) { f.update(); });
+void updateCaptions() {
+  captionList.forEach([](FlyingCaption& f) { f.update(); });
 }
 
-void drawNapisy() {
-  napisList.forEach([](TFlyingNapis& f) { f.draw(); });
+void drawCaptions() {
+  captionList.forEach([](FlyingCaption& f) { f.draw(); });
 }
 
 // ================================================================= pieces
 
-TFlyingPuzzlePtr createFlyingPuzzle(const plat::ImagePtr& img, float x, float y, float x2, float y2,
+FlyingPuzzlePtr createFlyingPuzzle(const plat::ImagePtr& img, float x, float y, float x2, float y2,
                                     int mode, int delay) {
-  auto f = std::make_shared<TFlyingPuzzle>();
+  auto f = std::make_shared<FlyingPuzzle>();
   f->img = img;
   f->x = f->x1 = x;
   f->y = f->y1 = y;
@@ -239,7 +240,7 @@ TFlyingPuzzlePtr createFlyingPuzzle(const plat::ImagePtr& img, float x, float y,
   return f;
 }
 
-void TFlyingPuzzle::update() {
+void FlyingPuzzle::update() {
   if (plat::millisecs() < startTime) return;
   per = fx::advancePer(per, 0.05f * delta);
   x = fx::bezier(x1, mx, x2, per);
@@ -247,7 +248,7 @@ void TFlyingPuzzle::update() {
   if (per >= 1) destroy();
 }
 
-void TFlyingPuzzle::draw() {
+void FlyingPuzzle::draw() {
   auto& g = plat::gfx();
   g.setColour(255, 255, 255);
   g.setScale(1 - per, 1 - per);
@@ -260,26 +261,26 @@ void TFlyingPuzzle::draw() {
   g.setAlpha(1);
 }
 
-void TFlyingPuzzle::destroy() {
+void FlyingPuzzle::destroy() {
   if (!list) return;
   list->remove(this);
   flightTargets().puzzlePieceLanded();
 }
 
 void updateFlyingPuzzles() {
-  flyingPuzzleList.forEach([](TFlyingPuzzle& f) { f.update(); });
+  flyingPuzzleList.forEach([](FlyingPuzzle& f) { f.update(); });
 }
 
 void drawFlyingPuzzles() {
-  flyingPuzzleList.forEach([](TFlyingPuzzle& f) { f.draw(); });
+  flyingPuzzleList.forEach([](FlyingPuzzle& f) { f.draw(); });
 }
 
 // ================================================================= resources
 
-TFlyingResPtr generateFlyingRes(float x, float y, const TChipDataPtr& kind, int slot, int delay) {
+FlyingResPtr generateFlyingRes(float x, float y, const ChipDataPtr& kind, int slot, int delay) {
   // Only six power-ups exist; any other slot would charge past the table.
   if (slot < 1 || slot > 6) return nullptr;
-  auto f = std::make_shared<TFlyingRes>();
+  auto f = std::make_shared<FlyingRes>();
   f->x = f->x1 = x;
   f->y = f->y1 = y;
   if (plat::randInt(0, 1) == 0) {
@@ -303,7 +304,7 @@ TFlyingResPtr generateFlyingRes(float x, float y, const TChipDataPtr& kind, int 
   return f;
 }
 
-void TFlyingRes::update() {
+void FlyingRes::update() {
   const int now = plat::millisecs();
   if (now < startTime) return;
   per = fx::advancePer(per, pSpeed * delta);
@@ -316,13 +317,13 @@ void TFlyingRes::update() {
   if (per >= 1) destroy();
 }
 
-void TFlyingRes::generate() {
-  const TRGB c = cd ? cd->rgb : TRGB{};
+void FlyingRes::generate() {
+  const Colour c = cd ? cd->rgb : Colour{};
   for (int i = 0; i < 4; ++i)
     generateWideBurstParticle(static_cast<int>(x), static_cast<int>(y), c, 0);
 }
 
-void TFlyingRes::draw() {
+void FlyingRes::draw() {
   if (!cd || !cd->gfx) return;
   auto& g = plat::gfx();
   g.setColour(0, 0, 0);
@@ -336,7 +337,7 @@ void TFlyingRes::draw() {
   drawAt(cd->gfx, x, y);
 }
 
-void TFlyingRes::destroy() {
+void FlyingRes::destroy() {
   if (!list) return;
   flightTargets().chargePowerUp(n);
   list->remove(this);
@@ -344,9 +345,9 @@ void TFlyingRes::destroy() {
 }
 
 void updateFlyingResources() {
-  flyingResList.forEach([](TFlyingRes& f) { f.update(); });
+  flyingResList.forEach([](FlyingRes& f) { f.update(); });
 }
 
 void drawFlyingResources() {
-  flyingResList.forEach([](TFlyingRes& f) { f.draw(); });
+  flyingResList.forEach([](FlyingRes& f) { f.draw(); });
 }

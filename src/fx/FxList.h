@@ -6,7 +6,7 @@
 // vector is compacted once the outermost walk is over. Members added during a
 // walk are kept but first visited on the next walk.
 //
-// T needs a public member `TFxList<T>* list` (nullptr when in no list).
+// T needs a public member `FxList<T>* list` (nullptr when in no list).
 #pragma once
 
 #include <algorithm>
@@ -16,14 +16,14 @@
 #include <vector>
 
 template <class T>
-class TFxList {
+class FxList {
  public:
   using Ptr = std::shared_ptr<T>;
 
-  TFxList() = default;
-  TFxList(const TFxList&) = delete;
-  TFxList& operator=(const TFxList&) = delete;
-  ~TFxList() { clear(); }
+  FxList() = default;
+  FxList(const FxList&) = delete;
+  FxList& operator=(const FxList&) = delete;
+  ~FxList() { clear(); }
 
   // Appends p; a member of another list moves here.
   void add(const Ptr& p) {

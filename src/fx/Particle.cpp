@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <iostream>
 
-#include "data/RCMFile.h"
+#include "data/DataFile.h"
 #include "fx/ParticleKinds.h"
 #include "fx/Path.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 
-TParticleList particleList;
+ParticleList particleList;
 
-std::vector<plat::ImagePtr> TParticle::images;
+std::vector<plat::ImagePtr> Particle::images;
 
 namespace {
 
@@ -26,9 +26,9 @@ bool particleImagesLoaded = false;
 
 }  // namespace
 
-void TParticle::setup() {
+void Particle::setup() {
   images.assign(kMinParticleKinds, nullptr);
-  auto file = loadRCMFile("data/particles.dat");
+  auto file = loadDataFile("data/particles.dat");
   int highest = static_cast<int>(file->getFloat("particles::i"));
   if (highest >= kMaxParticleKinds) {
     std::cout << "NO PARTICLE IMG: particles::i = " << highest << " is too high, using "
@@ -51,16 +51,16 @@ void TParticle::setup() {
   particleImagesLoaded = true;
 }
 
-bool TParticle::imagesLoaded() { return particleImagesLoaded; }
+bool Particle::imagesLoaded() { return particleImagesLoaded; }
 
-plat::ImagePtr TParticle::image(int k) {
+plat::ImagePtr Particle::image(int k) {
   if (k < 0 || k >= static_cast<int>(images.size())) return nullptr;
   return images[k];
 }
 
-bool TParticle::started() const { return plat::millisecs() >= startTime; }
+bool Particle::started() const { return plat::millisecs() >= startTime; }
 
-void TParticle::_updateTime() {
+void Particle::updateTime() {
   const int now = plat::millisecs();
   if (now < startTime) {
     lifePer = 0;
@@ -81,26 +81,26 @@ void TParticle::_updateTime() {
   if (elapsed > lifeTime) destroy();
 }
 
-void TParticle::_updateAlpha() { a = startA + (da - startA) * lifePer; }
-void TParticle::_updateScale() { s = startS + (ds - startS) * lifePer; }
-void TParticle::_updatePosition() { r = startR + (dr - startR) * lifePer; }
+void Particle::updateAlpha() { a = startA + (da - startA) * lifePer; }
+void Particle::updateScale() { s = startS + (ds - startS) * lifePer; }
+void Particle::updatePosition() { r = startR + (dr - startR) * lifePer; }
 
-void TParticle::_updateMove() {
+void Particle::updateMove() {
   per = lifePer;
   x = fx::bezier(x1, mx, x2, per);
   y = fx::bezier(y1, my, y2, per);
 }
 
-void TParticle::update() {
+void Particle::update() {
   if (plat::millisecs() < startTime) return;
-  _updateTime();
-  _updateAlpha();
-  _updateScale();
-  _updatePosition();
-  _updateMove();
+  updateTime();
+  updateAlpha();
+  updateScale();
+  updatePosition();
+  updateMove();
 }
 
-void TParticle::applyLook() const {
+void Particle::applyLook() const {
   auto& g = plat::gfx();
   g.setBlend(static_cast<plat::Blend>(blend));
   g.setRotation(r);
@@ -108,7 +108,7 @@ void TParticle::applyLook() const {
   g.setAlpha(a);
 }
 
-void TParticle::draw() {
+void Particle::draw() {
   if (!started()) return;
   const plat::ImagePtr img = image(n);
   if (!img) return;
@@ -118,12 +118,12 @@ void TParticle::draw() {
                         static_cast<float>(static_cast<int>(y)), 0);
 }
 
-void TParticle::destroy() {
+void Particle::destroy() {
   if (list) list->remove(this);
 }
 
-void initParticle(TParticle& p, int n, float x1, float y1, float x2, float y2, float mx, float my,
-                  TRGB colour, float startA, float da, float startS, float ds, float startR,
+void initParticle(Particle& p, int n, float x1, float y1, float x2, float y2, float mx, float my,
+                  Colour colour, float startA, float da, float startS, float ds, float startR,
                   float dr, int blend, int delay, int lifeTime) {
   p.n = n;
   p.x1 = x1;
@@ -148,34 +148,34 @@ void initParticle(TParticle& p, int n, float x1, float y1, float x2, float y2, f
   p.y = y1;
 }
 
-TParticlePtr addParticle(const TParticlePtr& p, TParticleList* list) {
+ParticlePtr addParticle(const ParticlePtr& p, ParticleList* list) {
   (list ? *list : particleList).add(p);
   return p;
 }
 
-TParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
-                            TRGB colour, float startA, float da, float startS, float ds,
+ParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
+                            Colour colour, float startA, float da, float startS, float ds,
                             float startR, float dr, int blend, int delay, int lifeTime,
-                            TParticleList* list) {
-  auto p = std::make_shared<TParticle>();
+                            ParticleList* list) {
+  auto p = std::make_shared<Particle>();
   initParticle(*p, n, x1, y1, x2, y2, mx, my, colour, startA, da, startS, ds, startR, dr, blend,
                delay, lifeTime);
   return addParticle(p, list);
 }
 
 void setupParticles() {
-  TParticle::setup();
-  TTextParticle::setupCaptions();
-  TScoreParticle::setupDigits();
-  TPlateParticle::setupShards();
+  Particle::setup();
+  TextParticle::setupCaptions();
+  ScoreParticle::setupDigits();
+  PlateParticle::setupShards();
 }
 
-void updateParticles(TParticleList& list) {
-  list.forEach([](TParticle& p) { p.update(); });
+void updateParticles(ParticleList& list) {
+  list.forEach([](Particle& p) { p.update(); });
 }
 
-void drawParticles(TParticleList& list) {
-  list.forEach([](TParticle& p) { p.draw(); });
+void drawParticles(ParticleList& list) {
+  list.forEach([](Particle& p) { p.draw(); });
 }
 
-void clearParticles(TParticleList& list) { list.clear(); }
+void clearParticles(ParticleList& list) { list.clear(); }

@@ -3,7 +3,7 @@
 // function of elapsed program time, never of the frame count, so a screen
 // full of them looks the same at any frame rate.
 //
-// Particles live in lists (TParticleList). The global `particleList` takes
+// Particles live in lists (ParticleList). The global `particleList` takes
 // every particle a generator makes unless the generator is given another
 // list; a screen calls updateParticles() and drawParticles() on each list it
 // owns once per frame, and may drop a whole list with clearParticles().
@@ -14,20 +14,20 @@
 #include <vector>
 
 #include "fx/FxList.h"
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 #include "platform/Image.h"
 
-class TParticle;
-using TParticlePtr = std::shared_ptr<TParticle>;
-using TParticleList = TFxList<TParticle>;
+class Particle;
+using ParticlePtr = std::shared_ptr<Particle>;
+using ParticleList = FxList<Particle>;
 
 // The default list: the play screen, the win screen, the gallery and the
 // debris trails all use it.
-extern TParticleList particleList;
+extern ParticleList particleList;
 
-class TParticle {
+class Particle {
  public:
-  virtual ~TParticle() = default;
+  virtual ~Particle() = default;
 
   float startA = 0;  // alpha at birth
   float startS = 0;  // scale at birth
@@ -36,7 +36,7 @@ class TParticle {
   float s = 0, ds = 0;  // current scale, scale at the end of life
   float r = 0, dr = 0;  // current rotation, rotation at the end of life
   int n = 0;            // image number
-  TRGB rgb;
+  Colour rgb;
   float x = 0, y = 0;
   int blend = 4;      // 3 alpha blending, 4 additive
   int startTime = 0;  // neither moves nor draws before this time
@@ -47,7 +47,7 @@ class TParticle {
   float x2 = 0, y2 = 0;  // end of the path
   float per = 0;         // path parameter, equals lifePer
   float mx = 0, my = 0;  // control point of the path
-  TParticleList* list = nullptr;
+  ParticleList* list = nullptr;
 
   // Particle images by kind, from data/particles.dat (class-wide).
   static std::vector<plat::ImagePtr> images;
@@ -61,11 +61,11 @@ class TParticle {
   // True while the particle shows: its start time has come.
   bool started() const;
 
-  void _updateTime();
-  void _updateAlpha();
-  void _updateScale();
-  void _updatePosition();  // rotation
-  void _updateMove();      // path
+  void updateTime();
+  void updateAlpha();
+  void updateScale();
+  void updatePosition();  // rotation
+  void updateMove();      // path
   virtual void update();
   virtual void draw();
   // Leaves its list.
@@ -82,21 +82,21 @@ class TParticle {
 // The general constructor: a = startA, s = startS, r = startR, startTime =
 // now + delay; the particle starts at (x1, y1) and goes to `list`
 // (`particleList` when null).
-TParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
-                            TRGB colour, float startA, float da, float startS, float ds,
+ParticlePtr createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
+                            Colour colour, float startA, float da, float startS, float ds,
                             float startR, float dr, int blend, int delay, int lifeTime,
-                            TParticleList* list = nullptr);
+                            ParticleList* list = nullptr);
 
 // Fills the fields every constructor shares (as createParticle does) without
 // putting p in a list; for the particle kinds of ParticleKinds.h.
-void initParticle(TParticle& p, int n, float x1, float y1, float x2, float y2, float mx, float my,
-                  TRGB colour, float startA, float da, float startS, float ds, float startR,
+void initParticle(Particle& p, int n, float x1, float y1, float x2, float y2, float mx, float my,
+                  Colour colour, float startA, float da, float startS, float ds, float startR,
                   float dr, int blend, int delay, int lifeTime);
 // Appends p to `list` (`particleList` when null) and gives it back.
-TParticlePtr addParticle(const TParticlePtr& p, TParticleList* list = nullptr);
+ParticlePtr addParticle(const ParticlePtr& p, ParticleList* list = nullptr);
 
 // Loads the particle, caption, digit and shard images (once, at loading).
 void setupParticles();
-void updateParticles(TParticleList& list = particleList);
-void drawParticles(TParticleList& list = particleList);
-void clearParticles(TParticleList& list = particleList);
+void updateParticles(ParticleList& list = particleList);
+void drawParticles(ParticleList& list = particleList);
+void clearParticles(ParticleList& list = particleList);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TRGB kWhite{255, 255, 255};
+constexpr Colour kWhite{255, 255, 255};
 constexpr int kAlphaBlend = 3;
 constexpr int kAdditive = 4;
 
@@ -24,7 +24,7 @@ struct Radial {
   int life;
 };
 
-void radial(const Radial& k, int x, int y, TRGB colour, int delay, TParticleList* list) {
+void radial(const Radial& k, int x, int y, Colour colour, int delay, ParticleList* list) {
   const float angle = static_cast<float>(plat::randInt(1, 360));
   const float ex = static_cast<float>(x) + k.radius * fx::cosDeg(angle);
   const float ey = static_cast<float>(y) + k.radius * fx::sinDeg(angle);
@@ -50,14 +50,14 @@ Fall fallFrom(float sx, float sy) {
 
 }  // namespace
 
-void generateTileBreakParticles(int strength, int x, int y, TParticleList* list) {
+void generateTileBreakParticles(int strength, int x, int y, ParticleList* list) {
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) {
       const float sx = static_cast<float>(x - 21 + 7 * j);
       const float sy = static_cast<float>(y - 21 + 7 * i);
       const Fall f = fallFrom(sx, sy);
       const float spin = static_cast<float>(plat::randInt(100, 200));
-      auto p = std::make_shared<TPlateParticle>();
+      auto p = std::make_shared<PlateParticle>();
       initParticle(*p, strength - 1, sx, sy, f.ex, f.ey, f.mx, f.my, kWhite, 1, 0, 1, 1, 0, spin,
                    kAlphaBlend, 0, 1200);
       p->frame = 6 * i + j;
@@ -65,7 +65,7 @@ void generateTileBreakParticles(int strength, int x, int y, TParticleList* list)
     }
 }
 
-void generateChainBreakParticles(int x, int y, TParticleList* list) {
+void generateChainBreakParticles(int x, int y, ParticleList* list) {
   const float sx = static_cast<float>(x), sy = static_cast<float>(y);
   for (int k = 0; k < 10; ++k) {
     const Fall f = fallFrom(sx, sy);
@@ -75,49 +75,49 @@ void generateChainBreakParticles(int x, int y, TParticleList* list) {
   }
 }
 
-std::shared_ptr<TScoreParticle> generateScoreParticle(int score, int x, int y,
-                                                      TParticleList* list, int delay) {
-  auto p = std::make_shared<TScoreParticle>();
+std::shared_ptr<ScoreParticle> generateScoreParticle(int score, int x, int y,
+                                                      ParticleList* list, int delay) {
+  auto p = std::make_shared<ScoreParticle>();
   const float fx0 = static_cast<float>(x), fy0 = static_cast<float>(y);
   initParticle(*p, 0, fx0, fy0, fx0, fy0 - 40, fx0, fy0 - 20, kWhite, 1, 0, 1, 1, 0, 0,
                kAlphaBlend, delay, 3000);
-  p->tab = TScoreParticle::tabFor("+" + std::to_string(score));
+  p->tab = ScoreParticle::tabFor("+" + std::to_string(score));
   addParticle(p, list);
   return p;
 }
 
-std::shared_ptr<TNumberAndTextParticle> generateNumberAndTextParticle(int number, int caption, int x,
-                                                                      int y, TParticleList* list) {
-  auto p = std::make_shared<TNumberAndTextParticle>();
+std::shared_ptr<NumberAndTextParticle> generateNumberAndTextParticle(int number, int caption, int x,
+                                                                      int y, ParticleList* list) {
+  auto p = std::make_shared<NumberAndTextParticle>();
   const float fx0 = static_cast<float>(x), fy0 = static_cast<float>(y);
   initParticle(*p, caption, fx0, fy0, fx0, fy0 - 50, fx0, fy0 - 25, kWhite, 1, 0, 2, 2, 0, 0,
                kAlphaBlend, 0, 3000);
-  p->tab = TScoreParticle::tabFor(std::to_string(number));
+  p->tab = ScoreParticle::tabFor(std::to_string(number));
   addParticle(p, list);
   return p;
 }
 
-std::shared_ptr<TTextParticle> generateTextParticle(int caption, int x, int y,
-                                                    TParticleList* list) {
-  TParticleList& target = list ? *list : particleList;
+std::shared_ptr<TextParticle> generateTextParticle(int caption, int x, int y,
+                                                    ParticleList* list) {
+  ParticleList& target = list ? *list : particleList;
   const float fx0 = static_cast<float>(x), fy0 = static_cast<float>(y);
   if (caption < 4) {
-    auto near = target.find([&](TParticle& q) {
-      if (!dynamic_cast<TTextParticle*>(&q)) return false;
+    auto near = target.find([&](Particle& q) {
+      if (!dynamic_cast<TextParticle*>(&q)) return false;
       return std::hypot(q.x - fx0, q.y - fy0) <= kCaptionGap;
     });
     if (near) return nullptr;
   }
-  auto p = std::make_shared<TTextParticle>();
+  auto p = std::make_shared<TextParticle>();
   initParticle(*p, caption, fx0, fy0, fx0, fy0 - 80, fx0, fy0 - 40, kWhite, 1, 0, 1, 1, 0, 0,
                kAlphaBlend, 250, 2000);
   addParticle(p, &target);
   return p;
 }
 
-void generateExplosionParticles(int x, int y, int delay, std::optional<TRGB> colour,
-                                TParticleList* list) {
-  const TRGB c = colour.value_or(kWhite);
+void generateExplosionParticles(int x, int y, int delay, std::optional<Colour> colour,
+                                ParticleList* list) {
+  const Colour c = colour.value_or(kWhite);
   const float fx0 = static_cast<float>(x), fy0 = static_cast<float>(y);
   createParticle(7, fx0, fy0, fx0, fy0, fx0, fy0, c, 1, 0, 0.2f, 2, 0, 360, kAlphaBlend, delay, 700,
                  list);
@@ -125,53 +125,53 @@ void generateExplosionParticles(int x, int y, int delay, std::optional<TRGB> col
                  700, list);
 }
 
-void generateSparkLine(int x1, int y1, int x2, int y2, int delay, TParticleList* list) {
+void generateSparkLine(int x1, int y1, int x2, int y2, int delay, ParticleList* list) {
   const int f = plat::randInt(100, 150);
-  TRGB c;
+  Colour c;
   if (plat::randInt(0, 3) != 0)
-    c = newRGB(std::min(2 * f, 255), f, static_cast<int>(0.1 * f));
+    c = newColour(std::min(2 * f, 255), f, static_cast<int>(0.1 * f));
   else
-    c = newRGB(std::min(2 * f, 255), 0, 0);
+    c = newColour(std::min(2 * f, 255), 0, 0);
   const float ax = static_cast<float>(x1), ay = static_cast<float>(y1);
   const float bx = static_cast<float>(x2), by = static_cast<float>(y2);
   createParticle(2, ax, ay, bx, by, (ax + bx) / 2.f, (ay + by) / 2.f, c, 1, 0, 0.5f, 1, 0, 0,
                  kAdditive, delay, 500, list);
 }
 
-void generateBurstParticle(int x, int y, TRGB colour, int delay, TParticleList* list) {
+void generateBurstParticle(int x, int y, Colour colour, int delay, ParticleList* list) {
   radial({24, -1, 0.5f, 1, kAdditive, 500}, x, y, colour, delay, list);
 }
 
-void generateBlueBurstParticle(int x, int y, int delay, TParticleList* list) {
+void generateBlueBurstParticle(int x, int y, int delay, ParticleList* list) {
   const int v = plat::randInt(150, 255);
-  const TRGB c = plat::randInt(0, 1) == 1 ? newRGB(0, 0, v) : newRGB(0, v, v);
+  const Colour c = plat::randInt(0, 1) == 1 ? newColour(0, 0, v) : newColour(0, v, v);
   radial({24, -1, 0.5f, 1, kAdditive, 500}, x, y, c, delay, list);
 }
 
-void generateBurstParticleAlpha(int x, int y, TRGB colour, int delay, TParticleList* list) {
+void generateBurstParticleAlpha(int x, int y, Colour colour, int delay, ParticleList* list) {
   radial({24, -1, 0.5f, 1, kAlphaBlend, 500}, x, y, colour, delay, list);
 }
 
-void generateWideBurstParticle(int x, int y, TRGB colour, int delay, TParticleList* list) {
+void generateWideBurstParticle(int x, int y, Colour colour, int delay, ParticleList* list) {
   radial({25, -1, 0.5f, 1, kAdditive, 500}, x, y, colour, delay, list);
 }
 
-void generateShortBurstParticle(int x, int y, TRGB colour, int delay, TParticleList* list) {
+void generateShortBurstParticle(int x, int y, Colour colour, int delay, ParticleList* list) {
   radial({24, -1, 0.5f, 1, kAdditive, 300}, x, y, colour, delay, list);
 }
 
-void generateLongBurstParticle(int x, int y, TRGB colour, int delay, TParticleList* list) {
+void generateLongBurstParticle(int x, int y, Colour colour, int delay, ParticleList* list) {
   radial({24, -1, 0.5f, 1, kAdditive, 600}, x, y, colour, delay, list);
 }
 
-void generateSparkParticle(int x, int y, TRGB colour, int delay, TParticleList* list) {
+void generateSparkParticle(int x, int y, Colour colour, int delay, ParticleList* list) {
   radial({24, 1, 1, 1, kAdditive, 200}, x, y, colour, delay, list);
 }
 
-void generateSparkParticleLong(int x, int y, TRGB colour, int delay, TParticleList* list) {
+void generateSparkParticleLong(int x, int y, Colour colour, int delay, ParticleList* list) {
   radial({24, 1, 1, 1, kAdditive, 300}, x, y, colour, delay, list);
 }
 
-void generateBigBurstParticle(int x, int y, TRGB colour, int delay, TParticleList* list) {
+void generateBigBurstParticle(int x, int y, Colour colour, int delay, ParticleList* list) {
   radial({36, -1, 0.5f, 1, kAdditive, 500}, x, y, colour, delay, list);
 }

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/Txt.h"
+#include "data/Txt.h"
 #include "fx/Path.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 
-std::vector<plat::ImagePtr> TTextParticle::captions;
-std::vector<plat::ImagePtr> TScoreParticle::digits;
-std::vector<plat::ImagePtr> TPlateParticle::shards;
+std::vector<plat::ImagePtr> TextParticle::captions;
+std::vector<plat::ImagePtr> ScoreParticle::digits;
+std::vector<plat::ImagePtr> PlateParticle::shards;
 
 namespace {
 
@@ -27,38 +27,38 @@ plat::ImagePtr at(const std::vector<plat::ImagePtr>& table, int k) {
   return table[k];
 }
 
-// Spacing of one character: its image width x wspX x 0.65. A blank takes the
+// Spacing of one character: its image width x digitSpacing x 0.65. A blank takes the
 // width of a zero.
-float advanceOf(int ch, float wspX) {
-  const plat::ImagePtr img = at(TScoreParticle::digits, ch < 0 ? 0 : ch);
-  return img ? static_cast<float>(img->width()) * wspX * 0.65f : 0.f;
+float advanceOf(int ch, float digitSpacing) {
+  const plat::ImagePtr img = at(ScoreParticle::digits, ch < 0 ? 0 : ch);
+  return img ? static_cast<float>(img->width()) * digitSpacing * 0.65f : 0.f;
 }
 
 }  // namespace
 
 // --- text particle ------------------------------------------------------------
 
-const std::vector<std::string>& TTextParticle::captionFiles() {
+const std::vector<std::string>& TextParticle::captionFiles() {
   static const std::vector<std::string> files = {
       "/excellent.png", "/great.png", "/spectacular.png", "/terrific.png", "/go.png",
       "/level_complited.png", "/noMatch.png", "/ready.png", "/times_up.png", "/matched.png"};
   return files;
 }
 
-void TTextParticle::setupCaptions() {
+void TextParticle::setupCaptions() {
   captions.clear();
   for (const auto& f : captionFiles()) captions.push_back(loadQuietly("gfx/captions/" + lang + f));
 }
 
-void TTextParticle::update() {
-  TParticle::update();
+void TextParticle::update() {
+  Particle::update();
   if (!born()) return;
   p = lifePer;
   px = 1.f + 0.8f * fx::sinDeg(900.f * p) * (1.f - p);
   py = 1.f + 0.2f * fx::cosDeg(720.f * p) * (1.f - p);
 }
 
-void TTextParticle::draw() {
+void TextParticle::draw() {
   if (!started()) return;
   const plat::ImagePtr img = at(captions, n);
   if (!img) return;
@@ -69,14 +69,14 @@ void TTextParticle::draw() {
 
 // --- score particle -----------------------------------------------------------
 
-void TScoreParticle::setupDigits() {
+void ScoreParticle::setupDigits() {
   digits.clear();
   for (int d = 0; d <= 9; ++d)
     digits.push_back(loadQuietly("gfx/particles/cyfry/" + std::to_string(d) + ".png"));
   digits.push_back(loadQuietly("gfx/particles/cyfry/plus.png"));
 }
 
-std::vector<int> TScoreParticle::tabFor(const std::string& text) {
+std::vector<int> ScoreParticle::tabFor(const std::string& text) {
   std::vector<int> out;
   out.reserve(text.size());
   for (char c : text) {
@@ -90,17 +90,17 @@ std::vector<int> TScoreParticle::tabFor(const std::string& text) {
   return out;
 }
 
-float TScoreParticle::width() const {
+float ScoreParticle::width() const {
   float w = 0;
-  for (int ch : tab) w += advanceOf(ch, wspX);
+  for (int ch : tab) w += advanceOf(ch, digitSpacing);
   return w;
 }
 
-float TScoreParticle::drawDigits(float advanceScale) const {
+float ScoreParticle::drawDigits(float advanceScale) const {
   auto& g = plat::gfx();
   float cx = x - width() / 2.f;
   for (int ch : tab) {
-    const float adv = advanceOf(ch, wspX) * advanceScale;
+    const float adv = advanceOf(ch, digitSpacing) * advanceScale;
     // The digit images are mid-handled, so each one is put in the middle of
     // its own slot; that keeps the whole number centred on x.
     if (ch >= 0) g.drawImage(at(digits, ch), cx + adv / 2.f, y, 0);
@@ -109,24 +109,24 @@ float TScoreParticle::drawDigits(float advanceScale) const {
   return cx;
 }
 
-void TScoreParticle::draw() {
+void ScoreParticle::draw() {
   if (!started()) return;
   applyLook();
   plat::gfx().setScale(s * 0.65f, s * 0.65f);
   drawDigits(1.f);
 }
 
-void TNumberAndTextParticle::draw() {
+void NumberAndTextParticle::draw() {
   if (!started()) return;
   applyLook();
   plat::gfx().setScale(s * 0.65f, s * 0.65f);
   const float end = drawDigits(s);
-  plat::gfx().drawImage(at(TTextParticle::captions, n), end + 50.f * s, y, 0);
+  plat::gfx().drawImage(at(TextParticle::captions, n), end + 50.f * s, y, 0);
 }
 
 // --- plate particle -----------------------------------------------------------
 
-void TPlateParticle::setupShards() {
+void PlateParticle::setupShards() {
   shards.clear();
   for (const char* path : {"gfx/tiles/tile2.png", "gfx/tiles/tile3.png"}) {
     plat::ImagePtr img;
@@ -136,7 +136,7 @@ void TPlateParticle::setupShards() {
   }
 }
 
-void TPlateParticle::draw() {
+void PlateParticle::draw() {
   if (!started()) return;
   const plat::ImagePtr img = at(shards, n);
   if (!img) return;

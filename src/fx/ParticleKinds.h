@@ -10,7 +10,7 @@
 
 // A caption image that wobbles in width and height and settles by the end of
 // its life.
-class TTextParticle : public TParticle {
+class TextParticle : public Particle {
  public:
   float px = 1, py = 1;  // horizontal and vertical stretch
   float p = 0;           // copy of lifePer
@@ -25,9 +25,9 @@ class TTextParticle : public TParticle {
 };
 
 // "+" and a number in digit images, centred on x.
-class TScoreParticle : public TParticle {
+class ScoreParticle : public Particle {
  public:
-  float wspX = 0.65f;    // digit spacing factor
+  float digitSpacing = 0.65f;    // digit spacing factor
   std::vector<int> tab;  // 0..9 digits, 10 "+", -1 a blank of a digit's width
 
   // Digit images: 0..9, then 10 the plus sign.
@@ -37,7 +37,7 @@ class TScoreParticle : public TParticle {
   // else a blank.
   static std::vector<int> tabFor(const std::string& text);
 
-  // Width of the characters at spacing wspX x 0.65 (before the scale).
+  // Width of the characters at spacing digitSpacing x 0.65 (before the scale).
   float width() const;
   void draw() override;
 
@@ -48,13 +48,13 @@ class TScoreParticle : public TParticle {
 };
 
 // A number (digits only) with the caption image n right after it.
-class TNumberAndTextParticle : public TScoreParticle {
+class NumberAndTextParticle : public ScoreParticle {
  public:
   void draw() override;
 };
 
 // One 7 x 7 cell of a breakable tile's image.
-class TPlateParticle : public TParticle {
+class PlateParticle : public Particle {
  public:
   int frame = 0;
 

@@ -6,25 +6,25 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 
-std::shared_ptr<TRGMAnimation> TRGMAnimation::createFromList(const std::string& name,
-                                                             const std::vector<TSimpleEntry>& entries) {
-  auto a = std::make_shared<TRGMAnimation>();
+std::shared_ptr<AnimationWidget> AnimationWidget::createFromList(const std::string& name,
+                                                             const std::vector<SimpleEntry>& entries) {
+  auto a = std::make_shared<AnimationWidget>();
   a->_class = GUI_ANIM;
   a->_id = name;
   std::vector<int> pos{0, 0};
   std::string schema, path;
   for (const auto& e : entries) {
-    std::string k = upperCase(e._typ);
+    std::string k = upperCase(e.typeName);
     if (k == "POSITION") pos = guiNumbers(e._value);
     else if (k == "SCHEMAT") schema = guiText(e._value);
     else if (k == "GFX") path = guiText(e._value);
     else if (k == "VISIBLE") a->_v = guiFlag(e._value);
     else if (k == "ACTIVE") a->_a = guiFlag(e._value);
   }
-  a->dim = newDim(guiNumber(pos, 0), guiNumber(pos, 1), 0, 0);
+  a->dim = newRect(guiNumber(pos, 0), guiNumber(pos, 1), 0, 0);
   a->_loadDimX = a->dim->x;
   a->_loadDimY = a->dim->y;
-  a->interpretujSchemat(schema);
+  a->parseSchema(schema);
   a->loadGFX(path);
   if (a->gfx) {
     a->dim->w = float(a->gfx->width());
@@ -34,7 +34,7 @@ std::shared_ptr<TRGMAnimation> TRGMAnimation::createFromList(const std::string& 
   return a;
 }
 
-void TRGMAnimation::interpretujSchemat(const std::string& schema) {
+void AnimationWidget::parseSchema(const std::string& schema) {
   animsList.clear();
   std::string s = trimBlanks(schema);
   if (s.empty() || s[0] != '[') {
@@ -54,12 +54,12 @@ void TRGMAnimation::interpretujSchemat(const std::string& schema) {
     size_t next = s.find('[', close);
     std::string header = s.substr(open + 1, close - open - 1);
     std::string body = s.substr(close + 1, (next == std::string::npos ? s.size() : next) - close - 1);
-    auto anim = std::make_shared<TRGMAnim>();
+    auto anim = std::make_shared<AnimationFrames>();
     for (const auto& w : splitString(header, " ")) {
       std::string word = trimBlanks(w);
       if (word.empty()) continue;
       if (upperCase(word) == "LOOP") anim->loop = 1;
-      else if (word.find_first_not_of("0123456789") == std::string::npos) anim->interwal = guiInt(word);
+      else if (word.find_first_not_of("0123456789") == std::string::npos) anim->stepMs = guiInt(word);
       else anim->id = upperCase(word);
     }
     for (const auto& w : splitString(body, " ")) {
@@ -83,7 +83,7 @@ void TRGMAnimation::interpretujSchemat(const std::string& schema) {
   playAnim("NORMAL");
 }
 
-void TRGMAnimation::loadGFX(const std::string& path) {
+void AnimationWidget::loadGFX(const std::string& path) {
   std::string p = guiResolvePath(path);
   plat::ImagePtr whole = plat::loadImage(p);
   if (!whole || allFrames <= 0) return;
@@ -104,16 +104,16 @@ void TRGMAnimation::loadGFX(const std::string& path) {
       }
 }
 
-void TRGMAnimation::playAnim(const std::shared_ptr<TRGMAnim>& anim) {
+void AnimationWidget::playAnim(const std::shared_ptr<AnimationFrames>& anim) {
   if (!anim) return;
-  aktAnim = anim;
+  currentAnim = anim;
   _frame = 0;
   _maxFrames = anim->maxFrames;
-  _wykonano = 0;
-  _animTime = plat::millisecs() + anim->interwal;
+  finished = 0;
+  _animTime = plat::millisecs() + anim->stepMs;
 }
 
-void TRGMAnimation::playAnim(const std::string& name) {
+void AnimationWidget::playAnim(const std::string& name) {
   for (const auto& a : animsList)
     if (a->id == upperCase(name)) {
       playAnim(a);
@@ -122,23 +122,23 @@ void TRGMAnimation::playAnim(const std::string& name) {
   reportError("Animacja ktora chcesz wyswietlic, nie istnieje!");
 }
 
-void TRGMAnimation::updateMe(int, int) {
-  if (!aktAnim) return;
+void AnimationWidget::updateMe(int, int) {
+  if (!currentAnim) return;
   int now = plat::millisecs();
   if (now <= _animTime) return;
-  _animTime = now + aktAnim->interwal;
+  _animTime = now + currentAnim->stepMs;
   _frame += 1;
   if (_frame > _maxFrames) {
-    _wykonano = 1;
-    _frame = aktAnim->loop ? 0 : _frame - 1;
+    finished = 1;
+    _frame = currentAnim->loop ? 0 : _frame - 1;
   }
 }
 
-void TRGMAnimation::draw(float, float) {
-  if (!aktAnim || !gfx || !dim || _frame == 0) return;
+void AnimationWidget::draw(float, float) {
+  if (!currentAnim || !gfx || !dim || _frame == 0) return;
   // The position runs one past the list at the end of a cycle: no cell there.
-  if (_frame < 0 || size_t(_frame) >= aktAnim->frame.size()) return;
-  int c = aktAnim->frame[size_t(_frame)];
+  if (_frame < 0 || size_t(_frame) >= currentAnim->frame.size()) return;
+  int c = currentAnim->frame[size_t(_frame)];
   if (c < 0 || c >= gfx->frames()) return;
   auto& g = plat::gfx();
   g.setScale(_scale, _scale);

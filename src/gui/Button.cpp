@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Screen.h"
+#include "core/FrameClock.h"
 #include "data/StringSplit.h"
 #include "gui/Font.h"
 #include "gui/Gui.h"
@@ -11,9 +11,9 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 
-// --- TAnimData -----------------------------------------------------------------
+// --- AnimData -----------------------------------------------------------------
 
-int TAnimData::getAnimByName(const std::string& name) const {
+int AnimData::getAnimByName(const std::string& name) const {
   std::string n = upperCase(name);
   for (int i = 0; i < kMaxAnims; ++i)
     if (!animName[i].empty() && animName[i] == n) return i;
@@ -21,7 +21,7 @@ int TAnimData::getAnimByName(const std::string& name) const {
   return 0;
 }
 
-int TAnimData::dodajNazwe(const std::string& name) {
+int AnimData::addName(const std::string& name) {
   std::string n = upperCase(name);
   for (int i = 0; i < kMaxAnims; ++i)
     if (!animName[i].empty() && animName[i] == n) return i;
@@ -33,7 +33,7 @@ int TAnimData::dodajNazwe(const std::string& name) {
   return anims++;
 }
 
-int TAnimData::liczbaKlatek() {
+int AnimData::frameCount() {
   int m = 0;
   for (const auto& l : frameN)
     for (int f : l) m = std::max(m, f);
@@ -41,34 +41,34 @@ int TAnimData::liczbaKlatek() {
   return m;
 }
 
-void TAnimData::addFrame(int anim, int frame) {
+void AnimData::addFrame(int anim, int frame) {
   frameN[anim].push_back(frame);
   frames[anim] = maxFrames[anim] = int(frameN[anim].size());
 }
 
 // --- construction ----------------------------------------------------------------
 
-void TButton::initBase(const std::string& name, float x, float y, int visible, int active) {
+void Button::initBase(const std::string& name, float x, float y, int visible, int active) {
   _class = GUI_BUTTON;
   _id = name;
-  dim = newDim(int(x), int(y), 0, 0);
+  dim = newRect(int(x), int(y), 0, 0);
   dim->x = x;
   dim->y = y;
   _v = visible;
   _a = active;
   _loadDimX = x;
   _loadDimY = y;
-  rgb = TRGB{};
+  rgb = Colour{};
   _alpha = _dAlpha = _scale = _dScale = 1;
 }
 
-std::vector<std::string> TButton::letters() const {
+std::vector<std::string> Button::letters() const {
   std::vector<std::string> out;
   for (char32_t c : plat::utf8ToUtf32(_txt)) out.push_back(plat::utf32ToUtf8(std::u32string(1, c)));
   return out;
 }
 
-void TButton::loadStrip(const std::string& path, int cells, int dir) {
+void Button::loadStrip(const std::string& path, int cells, int dir) {
   _dir = dir;
   std::string p = guiResolvePath(path);
   plat::ImagePtr whole = plat::loadImage(p);
@@ -85,9 +85,9 @@ void TButton::loadStrip(const std::string& path, int cells, int dir) {
   _image->setHandle(float(cw / 2), float(ch / 2));
 }
 
-void TButton::CountDims() {
+void Button::CountDims() {
   if (!dim) return;
-  if (_typ == TEXT_BUTTON) {
+  if (typeName == TEXT_BUTTON) {
     auto& g = plat::gfx();
     if (_font) g.setFont(_font);
     g.setScale(1, 1);
@@ -107,7 +107,7 @@ void TButton::CountDims() {
   dim->y2 = dim->y1 + (_image ? _image->height() : 0);
 }
 
-void TButton::countDims2() {
+void Button::countDims2() {
   if (!dim) return;
   auto& g = plat::gfx();
   if (_font) g.setFont(_font);
@@ -122,12 +122,12 @@ void TButton::countDims2() {
   dim->h = h;
 }
 
-std::shared_ptr<TButton> TButton::createSimpleButton(const std::string& name, const plat::ImagePtr& image,
+std::shared_ptr<Button> Button::createSimpleButton(const std::string& name, const plat::ImagePtr& image,
                                                      const std::string& path, float x, float y, int visible,
                                                      int active) {
-  auto b = std::make_shared<TButton>();
+  auto b = std::make_shared<Button>();
   b->initBase(name, x, y, visible, active);
-  b->_typ = SIMPLE_BUTTON;
+  b->typeName = SIMPLE_BUTTON;
   b->_image = image ? image : plat::loadImage(guiResolvePath(path), kButtonImageFlags);
   if (b->_image && !image) b->_image->setHandle(float(b->_image->width() / 2), float(b->_image->height() / 2));
   b->CountDims();
@@ -138,26 +138,26 @@ std::shared_ptr<TButton> TButton::createSimpleButton(const std::string& name, co
   return b;
 }
 
-std::shared_ptr<TButton> TButton::createAnimButton(const std::string& name, const std::string& path, float x, float y,
+std::shared_ptr<Button> Button::createAnimButton(const std::string& name, const std::string& path, float x, float y,
                                                    const std::string& schema, int dir, int visible, int active) {
-  auto b = std::make_shared<TButton>();
+  auto b = std::make_shared<Button>();
   b->initBase(name, x, y, visible, active);
-  b->_typ = ANIM_BUTTON;
+  b->typeName = ANIM_BUTTON;
   if (schema.empty()) reportError("Nieprawidlowy schemat :" + schema);
-  b->interpretujSchemat(schema, dir);
+  b->parseSchema(schema, dir);
   b->loadStrip(path, b->frames, dir);
   b->CountDims();
   return b;
 }
 
 namespace {
-std::shared_ptr<TButton> stripButton(const std::string& name, const std::string& path, float x, float y, int dir,
+std::shared_ptr<Button> stripButton(const std::string& name, const std::string& path, float x, float y, int dir,
                                      int visible, int active, int typ, int cells) {
-  auto b = std::make_shared<TButton>();
-  b->_typ = typ;
+  auto b = std::make_shared<Button>();
+  b->typeName = typ;
   b->_class = GUI_BUTTON;
   b->_id = name;
-  b->dim = newDim(0, 0, 0, 0);
+  b->dim = newRect(0, 0, 0, 0);
   b->dim->x = x;
   b->dim->y = y;
   b->_v = visible;
@@ -168,7 +168,7 @@ std::shared_ptr<TButton> stripButton(const std::string& name, const std::string&
 }
 }  // namespace
 
-std::shared_ptr<TButton> TButton::createBlendButton(const std::string& name, const std::string& path, float x,
+std::shared_ptr<Button> Button::createBlendButton(const std::string& name, const std::string& path, float x,
                                                     float y, int dir, int visible, int active) {
   auto b = stripButton(name, path, x, y, dir, visible, active, BLEND_BUTTON, 2);
   b->loadStrip(path, 2, dir);
@@ -177,7 +177,7 @@ std::shared_ptr<TButton> TButton::createBlendButton(const std::string& name, con
   return b;
 }
 
-std::shared_ptr<TButton> TButton::createFStepButton(const std::string& name, const std::string& path, float x,
+std::shared_ptr<Button> Button::createFStepButton(const std::string& name, const std::string& path, float x,
                                                     float y, int dir, int visible, int active) {
   auto b = stripButton(name, path, x, y, dir, visible, active, FSTEP_BUTTON, 4);
   b->loadStrip(path, 4, dir);
@@ -186,26 +186,26 @@ std::shared_ptr<TButton> TButton::createFStepButton(const std::string& name, con
   return b;
 }
 
-std::shared_ptr<TButton> TButton::createFStepBlendButton(const std::string& name, const std::string& path, float x,
+std::shared_ptr<Button> Button::createFStepBlendButton(const std::string& name, const std::string& path, float x,
                                                          float y, int dir, int visible, int active) {
   auto b = stripButton(name, path, x, y, dir, visible, active, FSTEP_BLEND_BUTTON, 4);
   b->loadStrip(path, 4, dir);
   b->CountDims();
   b->_buttonAlpha = 0;
   b->_oldAlpha = b->_newAlpha = 1;
-  b->_old4StepB = b->_new4StepB = 0;
+  b->oldStepB = b->newStepB = 0;
   return b;
 }
 
-std::shared_ptr<TButton> TButton::createTextButton(const std::string& name, const std::string& caption,
+std::shared_ptr<Button> Button::createTextButton(const std::string& name, const std::string& caption,
                                                    const plat::FontPtr& font, float x, float y,
-                                                   const std::optional<TRGB>& colour,
-                                                   const std::optional<TRGB>& outline, int visible, int active,
+                                                   const std::optional<Colour>& colour,
+                                                   const std::optional<Colour>& outline, int visible, int active,
                                                    float overAdX, float overAdY) {
-  auto b = std::make_shared<TButton>();
+  auto b = std::make_shared<Button>();
   b->initBase(name, x, y, visible, active);
-  b->_typ = TEXT_BUTTON;
-  b->rgb = colour.value_or(TRGB{});
+  b->typeName = TEXT_BUTTON;
+  b->rgb = colour.value_or(Colour{});
   b->outLine = outline;
   b->_txt = caption;
   b->_font = font;
@@ -215,15 +215,15 @@ std::shared_ptr<TButton> TButton::createTextButton(const std::string& name, cons
   return b;
 }
 
-std::shared_ptr<TButton> TButton::createTextSpecButton1(const std::string& name, const std::string& caption,
+std::shared_ptr<Button> Button::createTextSpecButton1(const std::string& name, const std::string& caption,
                                                         const plat::FontPtr& font, float x, float y,
-                                                        const std::optional<TRGB>& colour,
-                                                        const std::optional<TRGB>& outline, int visible,
+                                                        const std::optional<Colour>& colour,
+                                                        const std::optional<Colour>& outline, int visible,
                                                         int active) {
-  auto b = std::make_shared<TButton>();
+  auto b = std::make_shared<Button>();
   b->initBase(name, x, y, visible, active);
-  b->_typ = TEXT_SPEC_BUTTON1;
-  b->rgb = colour.value_or(TRGB{});
+  b->typeName = TEXT_SPEC_BUTTON1;
+  b->rgb = colour.value_or(Colour{});
   b->outLine = outline;
   b->_txt = caption;
   b->_font = font;
@@ -238,35 +238,35 @@ std::shared_ptr<TButton> TButton::createTextSpecButton1(const std::string& name,
   return b;
 }
 
-std::shared_ptr<TButton> TButton::createTextSpecButton2(const std::string& name, const plat::ImagePtr& image,
+std::shared_ptr<Button> Button::createTextSpecButton2(const std::string& name, const plat::ImagePtr& image,
                                                         const std::string& path, const std::string& caption,
                                                         const plat::FontPtr& font, float x, float y,
-                                                        const std::optional<TRGB>& colour,
-                                                        const std::optional<TRGB>& outline, int visible, int active,
+                                                        const std::optional<Colour>& colour,
+                                                        const std::optional<Colour>& outline, int visible, int active,
                                                         float addX, float addY) {
   auto b = createSimpleButton(name, image, path, x, y, visible, active);
-  b->_typ = TEXT_SPEC_BUTTON2;
+  b->typeName = TEXT_SPEC_BUTTON2;
   b->_txt = caption;
   b->_font = font;
-  b->rgb = colour.value_or(TRGB{});
+  b->rgb = colour.value_or(Colour{});
   b->outLine = outline;
   b->dimAdX = int(addX);
   b->dimAdY = int(addY);
-  b->_pomRememberX = int(x);
-  b->_pomRememberY = int(y);
+  b->rememberedX = int(x);
+  b->rememberedY = int(y);
   return b;
 }
 
-std::shared_ptr<TButton> TButton::CreateFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                                 TGui* gui) {
+std::shared_ptr<Button> Button::createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                                 Gui* gui) {
   std::string typ = "SIMPLE_BUTTON", gfxPath, schema, txt;
   int dir = 1;  // only the exact "H" lays frames side by side
   std::vector<int> pos{0, 0}, overAd{0, 0}, addDim{0, 0};
   plat::FontPtr font;
-  std::optional<TRGB> colour = TRGB{}, outline = TRGB{};
+  std::optional<Colour> colour = Colour{}, outline = Colour{};
   int v = 1, a = 1;
   for (const auto& e : entries) {
-    std::string k = upperCase(e._typ);
+    std::string k = upperCase(e.typeName);
     if (k == "TYP") typ = e._value;
     else if (k == "POSITION") pos = guiNumbers(e._value);
     else if (k == "GFX") gfxPath = guiText(e._value);
@@ -276,19 +276,19 @@ std::shared_ptr<TButton> TButton::CreateFromList(const std::string& name, const 
     else if (k == "FONT") font = guiFontById(e._value, gui);
     else if (k == "RGB") {
       auto n = guiNumbers(e._value);
-      colour = guiNumber(n, 0) == -1 ? std::nullopt : std::optional<TRGB>(TRGB{guiNumber(n, 0), guiNumber(n, 1), guiNumber(n, 2)});
+      colour = guiNumber(n, 0) == -1 ? std::nullopt : std::optional<Colour>(Colour{guiNumber(n, 0), guiNumber(n, 1), guiNumber(n, 2)});
     } else if (k == "OUTLINE") {
       auto n = guiNumbers(e._value);
       outline = upperCase(guiText(e._value)) == "NONE"
                     ? std::nullopt
-                    : std::optional<TRGB>(TRGB{guiNumber(n, 0), guiNumber(n, 1), guiNumber(n, 2)});
+                    : std::optional<Colour>(Colour{guiNumber(n, 0), guiNumber(n, 1), guiNumber(n, 2)});
     } else if (k == "OVERAD") overAd = guiNumbers(e._value);
     else if (k == "ADDDIM") addDim = guiNumbers(e._value);
     else if (k == "VISIBLE") v = guiFlag(e._value);
     else if (k == "ACTIVE") a = guiFlag(e._value);
   }
   float x = float(guiNumber(pos, 0)), y = float(guiNumber(pos, 1));
-  std::shared_ptr<TButton> b;
+  std::shared_ptr<Button> b;
   if (typ == "SIMPLE_BUTTON") b = createSimpleButton(name, nullptr, gfxPath, x, y, v, a);
   else if (typ == "ANIM_BUTTON") b = createAnimButton(name, gfxPath, x, y, schema, dir, v, a);
   else if (typ == "BLEND_BUTTON") b = createBlendButton(name, gfxPath, x, y, dir, v, a);
@@ -311,11 +311,11 @@ std::shared_ptr<TButton> TButton::CreateFromList(const std::string& name, const 
 
 // --- schema ------------------------------------------------------------------------
 
-void TButton::setDeltaTime(int ms, int index) {
-  if (index >= 0 && index < TAnimData::kMaxAnims) _animData.frameDelta[index] = ms;
+void Button::setDeltaTime(int ms, int index) {
+  if (index >= 0 && index < AnimData::kMaxAnims) _animData.frameDelta[index] = ms;
 }
 
-void TButton::interpretujSchemat(const std::string& schema, int dir) {
+void Button::parseSchema(const std::string& schema, int dir) {
   _dir = dir;
   _activeFlag = _overFlag = _unactiveFlag = 0;
   bool haveNormal = false;
@@ -347,7 +347,7 @@ void TButton::interpretujSchemat(const std::string& schema, int dir) {
     }
     if (bad) reportError("BLAD! Nieprawidlowa definicja znacznika wewnatrz zmiennej _str$ :" + piece);
     nm = trimBlanks(nm);
-    current = _animData.dodajNazwe(nm);
+    current = _animData.addName(nm);
     _animData.frameDelta[current] = trimBlanks(ms).empty() ? 500 : guiInt(trimBlanks(ms));
     std::string up = upperCase(nm);
     if (up == "ACTIVE") {
@@ -365,68 +365,68 @@ void TButton::interpretujSchemat(const std::string& schema, int dir) {
     }
   }
   if (!haveNormal) reportError("Blad! Nie okreslono znacznika animacji [NORMAL] w schemacie:" + schema);
-  frames = _animData.liczbaKlatek();
+  frames = _animData.frameCount();
   playAnim("NORMAL");
 }
 
-void TButton::playAnim(const std::string& name) {
-  aktAnim = _animData.getAnimByName(name);
-  aktFrame = 0;
-  _wykonano = 0;
-  _animData.animTime = plat::millisecs() + _animData.frameDelta[aktAnim];
+void Button::playAnim(const std::string& name) {
+  currentAnim = _animData.getAnimByName(name);
+  currentFrame = 0;
+  finished = 0;
+  _animData.animTime = plat::millisecs() + _animData.frameDelta[currentAnim];
 }
 
-void TButton::sprawdzAnimacje() {
-  if (aktAnim == _animActive) {
-    if (_wykonano) {
+void Button::checkAnimations() {
+  if (currentAnim == _animActive) {
+    if (finished) {
       if (!_over) playAnim("NORMAL");
       else if (_overFlag) playAnim("OVER");
     }
     if (!_a && _unactiveFlag) playAnim("UNACTIVE");
-  } else if (aktAnim == _animOver) {
+  } else if (currentAnim == _animOver) {
     if (!_over) playAnim("NORMAL");
     if (_clicked && _activeFlag) playAnim("ACTIVE");
     if (!_a && _unactiveFlag) playAnim("UNACTIVE");
-  } else if (aktAnim == _animNormal) {
+  } else if (currentAnim == _animNormal) {
     if (_clicked && _activeFlag) playAnim("ACTIVE");
     if (_over && _overFlag) playAnim("OVER");
     if (!_a && _unactiveFlag) playAnim("UNACTIVE");
-  } else if (aktAnim == _animUnActive) {
-    if (_wykonano) playAnim(!_a ? "UNACTIVE" : "NORMAL");
+  } else if (currentAnim == _animUnActive) {
+    if (finished) playAnim(!_a ? "UNACTIVE" : "NORMAL");
   } else {
-    if (_wykonano) playAnim("NORMAL");
+    if (finished) playAnim("NORMAL");
     if (!_a && _unactiveFlag) playAnim("UNACTIVE");
   }
 }
 
-void TButton::animUpdate() {
+void Button::animUpdate() {
   int now = plat::millisecs();
   if (now < _animData.animTime) return;
-  _animData.animTime = now + _animData.frameDelta[aktAnim];
-  aktFrame += 1;
-  if (aktFrame >= _animData.maxFrames[aktAnim]) {
-    aktFrame = 0;
-    _wykonano = 1;
+  _animData.animTime = now + _animData.frameDelta[currentAnim];
+  currentFrame += 1;
+  if (currentFrame >= _animData.maxFrames[currentAnim]) {
+    currentFrame = 0;
+    finished = 1;
   }
 }
 
 // --- per frame -----------------------------------------------------------------------
 
-int TButton::fourStepCell() const {
+int Button::fourStepCell() const {
   if (_over && (_clicked || _holded)) return 2;
   if (_over) return 1;
   if (_a) return 0;
   return 3;
 }
 
-void TButton::updateScaleAndAlpha() {
+void Button::updateScaleAndAlpha() {
   float s = 0.05f * delta;
   _buttonScale = easeToward(_buttonScale, _dButtonScale, s);
   _buttonAlpha = easeToward(_buttonAlpha, _dButtonAlpha, s);
 }
 
-void TButton::updateMe(int x, int y) {
-  switch (_typ) {
+void Button::updateMe(int x, int y) {
+  switch (typeName) {
     case SIMPLE_BUTTON:
     case TEXT_SPEC_BUTTON2:
       _dButtonScale = _over ? 1.1f : 1.0f;
@@ -437,7 +437,7 @@ void TButton::updateMe(int x, int y) {
       if (_clicked || _holded) _buttonScale = 1;
       break;
     case ANIM_BUTTON:
-      sprawdzAnimacje();
+      checkAnimations();
       animUpdate();
       break;
     case BLEND_BUTTON:
@@ -446,11 +446,11 @@ void TButton::updateMe(int x, int y) {
       break;
     case FSTEP_BLEND_BUTTON: {
       int want = _over ? ((_clicked || _holded) ? 2 : 1) : (_a ? 0 : 3);
-      if (float(want) != _new4StepB) {
-        _old4StepB = _new4StepB;
+      if (float(want) != newStepB) {
+        oldStepB = newStepB;
         _newAlpha = 0;
       }
-      _new4StepB = float(want);
+      newStepB = float(want);
       _newAlpha = std::min(1.0f, _newAlpha + 0.05f * delta);
       break;
     }
@@ -481,10 +481,10 @@ void TButton::updateMe(int x, int y) {
 
 // --- drawing -----------------------------------------------------------------------------
 
-void TButton::drawCaption(float tx, float ty, bool shadow) {
+void Button::drawCaption(float tx, float ty, bool shadow) {
   auto& g = plat::gfx();
   auto drawAt = [&](float px, float py) {
-    if (_typ == TEXT_SPEC_BUTTON1) drawMyTextSpec(_txt, px, py);
+    if (typeName == TEXT_SPEC_BUTTON1) drawMyTextSpec(_txt, px, py);
     else g.drawText(_txt, px, py);
   };
   if (shadow) {
@@ -507,7 +507,7 @@ void TButton::drawCaption(float tx, float ty, bool shadow) {
   g.setColour(255, 255, 255);
 }
 
-void TButton::drawMyTextSpec(const std::string& text, float x, float y) {
+void Button::drawMyTextSpec(const std::string& text, float x, float y) {
   auto& g = plat::gfx();
   float sx, sy;
   g.getScale(sx, sy);
@@ -522,7 +522,7 @@ void TButton::drawMyTextSpec(const std::string& text, float x, float y) {
   g.setScale(sx, sy);
 }
 
-void TButton::draw(float ox, float oy) {
+void Button::draw(float ox, float oy) {
   if (!dim) return;
   auto& g = plat::gfx();
   float X = dim->x + ox, Y = dim->y + oy;
@@ -535,15 +535,15 @@ void TButton::draw(float ox, float oy) {
     g.setAlpha(alpha);
     g.drawImage(_image, X, Y, c);
   };
-  switch (_typ) {
+  switch (typeName) {
     case SIMPLE_BUTTON:
       g.setAlpha(_alpha);
       g.drawImage(_image, X, Y);
       break;
     case ANIM_BUTTON: {
       g.setScale(_scale, _scale);
-      const auto& l = _animData.frameN[size_t(aktAnim)];
-      if (aktFrame >= 0 && size_t(aktFrame) < l.size()) cell(l[size_t(aktFrame)] - 1, _alpha);
+      const auto& l = _animData.frameN[size_t(currentAnim)];
+      if (currentFrame >= 0 && size_t(currentFrame) < l.size()) cell(l[size_t(currentFrame)] - 1, _alpha);
       break;
     }
     case BLEND_BUTTON:
@@ -557,15 +557,15 @@ void TButton::draw(float ox, float oy) {
       break;
     case FSTEP_BLEND_BUTTON:
       g.setScale(_scale, _scale);
-      cell(int(_old4StepB), _alpha * _oldAlpha);
-      cell(int(_new4StepB), _alpha * _newAlpha);
+      cell(int(oldStepB), _alpha * _oldAlpha);
+      cell(int(newStepB), _alpha * _newAlpha);
       break;
     case TEXT_BUTTON:
     case TEXT_SPEC_BUTTON1: {
       g.setAlpha(_alpha);
       float z = _scale * _buttonScale;
       if (_font) g.setFont(_font);
-      if (_typ == TEXT_BUTTON) {
+      if (typeName == TEXT_BUTTON) {
         float tx = float(int(X - float(int(g.textWidth(_txt)) / 2) * z));
         float ty = float(int(Y - float(int(g.textHeight(_txt)) / 2) * z));
         drawCaption(tx, ty, _textShadow != 0);
@@ -595,7 +595,7 @@ void TButton::draw(float ox, float oy) {
   g.setColour(255, 255, 255);
 }
 
-void TButton::drawAsPowerUp(int, const TRGB&, float alpha, float fill) {
+void Button::drawAsPowerUp(int, const Colour&, float alpha, float fill) {
   if (!_image || !dim || fill <= 0) return;
   fill = std::min(fill, 1.0f);
   auto& g = plat::gfx();

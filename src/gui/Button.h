@@ -12,7 +12,7 @@
 #include "platform/Font.h"
 #include "platform/Image.h"
 
-class TGui;
+class Gui;
 
 // Button kind codes (TYP).
 constexpr int SIMPLE_BUTTON = 0;
@@ -29,7 +29,7 @@ constexpr int kButtonImageFlags = 7;
 
 // The named animations of one ANIM_BUTTON. At most ten names; the frame
 // lists grow with the schema.
-class TAnimData {
+class AnimData {
  public:
   static constexpr int kMaxAnims = 10;
   std::vector<std::vector<int>> frameN = std::vector<std::vector<int>>(kMaxAnims);
@@ -42,22 +42,22 @@ class TAnimData {
   std::vector<int> frameDelta = std::vector<int>(kMaxAnims, 500);
 
   int getAnimByName(const std::string& name) const;
-  int dodajNazwe(const std::string& name);
-  int liczbaKlatek();
+  int addName(const std::string& name);
+  int frameCount();
   void addFrame(int anim, int frame);
 };
 
-class TButton : public TGuiObject {
+class Button : public GuiObject {
  public:
   plat::ImagePtr _image;
   plat::FontPtr _font;
-  int _typ = 0;
+  int typeName = 0;
   int _dir = 0;
-  std::optional<TRGB> outLine;
-  TAnimData _animData;
+  std::optional<Colour> outLine;
+  AnimData _animData;
   int frames = 0;
-  int aktAnim = 0;
-  int aktFrame = 0;
+  int currentAnim = 0;
+  int currentFrame = 0;
   int _activeFlag = 0, _overFlag = 0, _unactiveFlag = 0;
   int _animNormal = 0, _animActive = 0, _animOver = 0, _animUnActive = 0;
   float _buttonAlpha = 1, _dButtonAlpha = 1;
@@ -65,62 +65,62 @@ class TButton : public TGuiObject {
   std::string _txt;
   std::vector<float> _textScale;  // one zoom per caption letter
   float _chrN = 0;
-  int _wykonano = 0;
+  int finished = 0;
   float _textWidth = 0, _textHeight = 0;
   float _bigText = 2;
-  float _old4StepB = 0, _new4StepB = 0;
+  float oldStepB = 0, newStepB = 0;
   float _oldAlpha = 0, _newAlpha = 0;
   int _textShadow = 1;
   int dimAdX = 0, dimAdY = 0;
-  int _pomRememberX = 0, _pomRememberY = 0;
+  int rememberedX = 0, rememberedY = 0;
   int _hasRgb = 1;  // 0: the file gave -1, the caption has no fill
 
   virtual void setDeltaTime(int ms, int index);
-  virtual void interpretujSchemat(const std::string& schema, int dir);
+  virtual void parseSchema(const std::string& schema, int dir);
   virtual void updateMe(int x, int y);
   virtual void updateScaleAndAlpha();
-  virtual void sprawdzAnimacje();
+  virtual void checkAnimations();
   virtual void animUpdate();
   virtual void playAnim(const std::string& name);
-  virtual void drawAsPowerUp(int ignored, const TRGB& rgbArg, float alpha, float fill);
+  virtual void drawAsPowerUp(int ignored, const Colour& rgbArg, float alpha, float fill);
   virtual void drawMyTextSpec(const std::string& text, float x, float y);
   void updateClass(int x, int y) override { updateMe(x, y); }
   void draw(float ox, float oy) override;
   void countDims() override { CountDims(); }
   void countDims2() override;
   void CountDims();
-  bool assignFrom(const TGuiObject& o) override { return assignSame(*this, o); }
+  bool assignFrom(const GuiObject& o) override { return assignSame(*this, o); }
 
   // The strip cell a state shows: 0 normal, 1 over, 2 pressed, 3 inactive.
   int fourStepCell() const;
 
-  static std::shared_ptr<TButton> CreateFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                                 TGui* gui);
-  static std::shared_ptr<TButton> createSimpleButton(const std::string& name, const plat::ImagePtr& image,
+  static std::shared_ptr<Button> createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                                 Gui* gui);
+  static std::shared_ptr<Button> createSimpleButton(const std::string& name, const plat::ImagePtr& image,
                                                      const std::string& path, float x, float y, int visible,
                                                      int active);
-  static std::shared_ptr<TButton> createAnimButton(const std::string& name, const std::string& path, float x, float y,
+  static std::shared_ptr<Button> createAnimButton(const std::string& name, const std::string& path, float x, float y,
                                                    const std::string& schema, int dir, int visible, int active);
-  static std::shared_ptr<TButton> createBlendButton(const std::string& name, const std::string& path, float x,
+  static std::shared_ptr<Button> createBlendButton(const std::string& name, const std::string& path, float x,
                                                     float y, int dir, int visible, int active);
-  static std::shared_ptr<TButton> createFStepButton(const std::string& name, const std::string& path, float x,
+  static std::shared_ptr<Button> createFStepButton(const std::string& name, const std::string& path, float x,
                                                     float y, int dir, int visible, int active);
-  static std::shared_ptr<TButton> createFStepBlendButton(const std::string& name, const std::string& path, float x,
+  static std::shared_ptr<Button> createFStepBlendButton(const std::string& name, const std::string& path, float x,
                                                          float y, int dir, int visible, int active);
-  static std::shared_ptr<TButton> createTextButton(const std::string& name, const std::string& caption,
+  static std::shared_ptr<Button> createTextButton(const std::string& name, const std::string& caption,
                                                    const plat::FontPtr& font, float x, float y,
-                                                   const std::optional<TRGB>& colour,
-                                                   const std::optional<TRGB>& outline, int visible, int active,
+                                                   const std::optional<Colour>& colour,
+                                                   const std::optional<Colour>& outline, int visible, int active,
                                                    float overAdX, float overAdY);
-  static std::shared_ptr<TButton> createTextSpecButton1(const std::string& name, const std::string& caption,
+  static std::shared_ptr<Button> createTextSpecButton1(const std::string& name, const std::string& caption,
                                                         const plat::FontPtr& font, float x, float y,
-                                                        const std::optional<TRGB>& colour,
-                                                        const std::optional<TRGB>& outline, int visible, int active);
-  static std::shared_ptr<TButton> createTextSpecButton2(const std::string& name, const plat::ImagePtr& image,
+                                                        const std::optional<Colour>& colour,
+                                                        const std::optional<Colour>& outline, int visible, int active);
+  static std::shared_ptr<Button> createTextSpecButton2(const std::string& name, const plat::ImagePtr& image,
                                                         const std::string& path, const std::string& caption,
                                                         const plat::FontPtr& font, float x, float y,
-                                                        const std::optional<TRGB>& colour,
-                                                        const std::optional<TRGB>& outline, int visible, int active,
+                                                        const std::optional<Colour>& colour,
+                                                        const std::optional<Colour>& outline, int visible, int active,
                                                         float addX, float addY);
 
   // Letters of the caption (characters, not bytes).

@@ -9,11 +9,11 @@
 #include "gui/GuiFile.h"
 #include "platform/Font.h"
 
-class TGui;
+class Gui;
 
 // The font cache: a path and size is loaded once, a failed load too, so a
 // missing file is not retried every frame.
-class TMyFont {
+class FontCache {
  public:
   struct Entry {
     std::string path;
@@ -27,20 +27,20 @@ class TMyFont {
   static void clearCache();
 };
 
-class TRGMFont {
+class GuiFont {
  public:
   plat::FontPtr _font;
   std::string _id;
 
   // The FONT declaration: the last URL that loads, at SIZE (default 12).
   // Appended to the GUI's fonts, or to the global list without a GUI.
-  static std::shared_ptr<TRGMFont> createFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                                  TGui* gui);
+  static std::shared_ptr<GuiFont> createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                                  Gui* gui);
   // First font of the GUI (or the global list) whose id matches ignoring case.
-  static std::shared_ptr<TRGMFont> getByID(const std::string& id, const TGui* gui);
+  static std::shared_ptr<GuiFont> getByID(const std::string& id, const Gui* gui);
 };
 
-std::vector<std::shared_ptr<TRGMFont>>& globalFonts();
+std::vector<std::shared_ptr<GuiFont>>& globalFonts();
 
 // The font a key names, or nullptr with "Nie znaleziono czcionki : " + id.
-plat::FontPtr guiFontById(const std::string& id, const TGui* gui);
+plat::FontPtr guiFontById(const std::string& id, const Gui* gui);

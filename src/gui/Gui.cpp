@@ -2,9 +2,9 @@
 
 #include <strings.h>
 
-#include "app/Globals.h"
+#include "core/StartState.h"
 #include "gui/Animation.h"
-#include "gui/Belka.h"
+#include "gui/MenuBar.h"
 #include "gui/Button.h"
 #include "gui/Font.h"
 #include "gui/Text.h"
@@ -16,32 +16,32 @@
 
 int guiReloadEnabled = 0;
 
-void TGui::addItem(const std::shared_ptr<TGuiObject>& obj) {
-  if (obj) _listaObiektow.push_back(obj);
+void Gui::addItem(const std::shared_ptr<GuiObject>& obj) {
+  if (obj) objects.push_back(obj);
 }
 
-std::shared_ptr<TGuiObject> TGui::getItem(const std::string& id) const {
-  for (const auto& o : _listaObiektow)
+std::shared_ptr<GuiObject> Gui::getItem(const std::string& id) const {
+  for (const auto& o : objects)
     if (strcasecmp(o->_id.c_str(), id.c_str()) == 0) return o;
   return nullptr;
 }
 
-int TGui::clickedItem(const std::string& id) const {
+int Gui::clickedItem(const std::string& id) const {
   // The click sound of buttons is silent by design, so nothing plays here.
   return strcasecmp(_clicked.c_str(), id.c_str()) == 0 ? 1 : 0;
 }
 
-void TGui::update() {
+void Gui::update() {
   _clicked.clear();
   _over.clear();
   // A copy: a widget's step may add widgets to the list.
-  auto list = _listaObiektow;
+  auto list = objects;
   for (const auto& o : list) {
     o->update(0, 0);
     if (o->isSelector()) {
       if (!o->clickedOp().empty()) _clicked = o->clickedOp();
       if (!o->overOp().empty()) _over = o->overOp();
-      if (!_clicked.empty()) o->_clean();
+      if (!_clicked.empty()) o->clean();
     } else {
       if (o->_clicked == 1) _clicked = o->_id;
       if (o->_over == 1) _over = o->_id;
@@ -56,52 +56,52 @@ void TGui::update() {
   if (guiReloadEnabled == 1 && cheatsOn == 1 && in.keyDown(plat::KEY_LCONTROL) && in.keyHit(plat::KEY_L)) reload();
 }
 
-void TGui::draw() {
-  for (const auto& o : _listaObiektow)
+void Gui::draw() {
+  for (const auto& o : objects)
     if (o->_v == 1) o->draw(0, 0);
 }
 
-void TGui::setGuiAlpha(float a) {
-  for (const auto& o : _listaObiektow) {
+void Gui::setGuiAlpha(float a) {
+  for (const auto& o : objects) {
     o->_alpha = a;
     o->_dAlpha = a;
   }
 }
 
-void TGui::clear() {
-  _listaObiektow.clear();
+void Gui::clear() {
+  objects.clear();
   _clicked.clear();
   _over.clear();
 }
 
-std::shared_ptr<TGuiObject> TGui::dodajObiekt(const std::string& kind, const std::string& name,
-                                              const std::vector<TSimpleEntry>& entries) {
-  if (kind == "BUTTON") return TButton::CreateFromList(name, entries, this);
-  if (kind == "ANIM") return TRGMAnimation::createFromList(name, entries);
-  if (kind == "TEXT") return TText::createFromList(name, entries, this);
+std::shared_ptr<GuiObject> Gui::addObject(const std::string& kind, const std::string& name,
+                                              const std::vector<SimpleEntry>& entries) {
+  if (kind == "BUTTON") return Button::createFromList(name, entries, this);
+  if (kind == "ANIM") return AnimationWidget::createFromList(name, entries);
+  if (kind == "TEXT") return TextLabel::createFromList(name, entries, this);
   if (kind == "FONT") {
-    TRGMFont::createFromList(name, entries, this);
+    GuiFont::createFromList(name, entries, this);
     return nullptr;
   }
   if (kind == "THEME") {
-    TTheme::createFromList(name, entries, this);
+    Theme::createFromList(name, entries, this);
     return nullptr;
   }
-  if (kind == "WINDOW") return TWindow::CreateFromList(name, entries, this);
-  if (kind == "TEXTENTRY") return TTextEntry::createFromList(name, entries, this);
+  if (kind == "WINDOW") return Window::createFromList(name, entries, this);
+  if (kind == "TEXTENTRY") return TextEntry::createFromList(name, entries, this);
   return nullptr;
 }
 
-std::shared_ptr<TGuiObject> TGui::dodajObiektZlozony(const std::string& kind, const std::string& name,
-                                                     const std::vector<TSimpleEntry>& entries,
-                                                     const std::vector<std::shared_ptr<TSmallObject>>& nested) {
-  if (kind == "BAR") return TBelka::createFromList(name, entries, nested, this);
+std::shared_ptr<GuiObject> Gui::addCompoundObject(const std::string& kind, const std::string& name,
+                                                     const std::vector<SimpleEntry>& entries,
+                                                     const std::vector<std::shared_ptr<SmallObject>>& nested) {
+  if (kind == "BAR") return MenuBar::createFromList(name, entries, nested, this);
   return nullptr;
 }
 
-void TGui::Load(const std::string& path) {
+void Gui::Load(const std::string& path) {
   remPath = plat::normalizePath(plat::currentFolder());
-  _listaObiektow.clear();
+  objects.clear();
   _clicked.clear();
   _over.clear();
   _myPath = plat::normalizePath(path);
@@ -114,18 +114,18 @@ void TGui::Load(const std::string& path) {
   auto decls = parseGuiText(*text);
   GuiFolderScope scope(folderOfPath(_myPath));
   for (const auto& d : decls) {
-    std::shared_ptr<TGuiObject> o = d.kind == "BAR" ? dodajObiektZlozony(d.kind, d.name, d.entries, d.nested)
-                                                    : dodajObiekt(d.kind, d.name, d.entries);
+    std::shared_ptr<GuiObject> o = d.kind == "BAR" ? addCompoundObject(d.kind, d.name, d.entries, d.nested)
+                                                    : addObject(d.kind, d.name, d.entries);
     addItem(o);
   }
 }
 
-void TGui::reload() {
+void Gui::reload() {
   if (_myPath.empty()) return;
-  auto old = _listaObiektow;
+  auto old = objects;
   Load(_myPath);
   std::vector<bool> used(old.size(), false);
-  for (auto& fresh : _listaObiektow) {
+  for (auto& fresh : objects) {
     for (size_t i = 0; i < old.size(); ++i) {
       if (used[i] || !equalsNoCase(old[i]->_id, fresh->_id)) continue;
       if (old[i]->assignFrom(*fresh)) {
@@ -137,8 +137,8 @@ void TGui::reload() {
   }
 }
 
-std::shared_ptr<TGui> loadGui(const std::string& path) {
-  auto g = std::make_shared<TGui>();
+std::shared_ptr<Gui> loadGui(const std::string& path) {
+  auto g = std::make_shared<Gui>();
   if (plat::fileKind(path) == plat::FileKind::File)
     g->Load(path);
   else

@@ -9,22 +9,22 @@
 #include "gui/GuiFile.h"
 #include "gui/GuiObject.h"
 
-class TRGMFont;
-class TTheme;
+class GuiFont;
+class Theme;
 
 // When 1 (and cheats are on), left Control + L reloads a GUI from its file.
 extern int guiReloadEnabled;
 
-class TGui {
+class Gui {
  public:
-  virtual ~TGui() = default;
+  virtual ~Gui() = default;
 
-  std::vector<std::shared_ptr<TRGMFont>> _fonts;
-  std::vector<std::shared_ptr<TTheme>> _themes;
-  std::vector<std::shared_ptr<TGuiObject>> _listaObiektow;
+  std::vector<std::shared_ptr<GuiFont>> _fonts;
+  std::vector<std::shared_ptr<Theme>> _themes;
+  std::vector<std::shared_ptr<GuiObject>> objects;
   std::string _clicked;
   std::string _over;
-  std::shared_ptr<TTheme> _theme;
+  std::shared_ptr<Theme> _theme;
   std::string _url;
   std::string _myPath;
   int _locked = 0;
@@ -32,9 +32,9 @@ class TGui {
   // Counts loads; screens that cache widgets may compare it to refetch.
   int _loads = 0;
 
-  void addItem(const std::shared_ptr<TGuiObject>& obj);
+  void addItem(const std::shared_ptr<GuiObject>& obj);
   // First widget whose id matches ignoring case, or nullptr.
-  std::shared_ptr<TGuiObject> getItem(const std::string& id) const;
+  std::shared_ptr<GuiObject> getItem(const std::string& id) const;
   template <class T>
   std::shared_ptr<T> getItemAs(const std::string& id) const {
     return std::dynamic_pointer_cast<T>(getItem(id));
@@ -52,12 +52,12 @@ class TGui {
   static int init(const std::string& path) { return 0; }
 
   // Builds the widget of one declaration (nullptr for fonts, themes, unknown kinds).
-  std::shared_ptr<TGuiObject> dodajObiekt(const std::string& kind, const std::string& name,
-                                          const std::vector<TSimpleEntry>& entries);
-  std::shared_ptr<TGuiObject> dodajObiektZlozony(const std::string& kind, const std::string& name,
-                                                 const std::vector<TSimpleEntry>& entries,
-                                                 const std::vector<std::shared_ptr<TSmallObject>>& nested);
+  std::shared_ptr<GuiObject> addObject(const std::string& kind, const std::string& name,
+                                          const std::vector<SimpleEntry>& entries);
+  std::shared_ptr<GuiObject> addCompoundObject(const std::string& kind, const std::string& name,
+                                                 const std::vector<SimpleEntry>& entries,
+                                                 const std::vector<std::shared_ptr<SmallObject>>& nested);
 };
 
 // An empty GUI, filled from path when the file exists.
-std::shared_ptr<TGui> loadGui(const std::string& path);
+std::shared_ptr<Gui> loadGui(const std::string& path);

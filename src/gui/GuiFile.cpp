@@ -11,17 +11,17 @@
 
 void reportError(const std::string& text) { std::cout << " >> BLAD! << : " << text << std::endl; }
 
-void TSimpleEntry::wyprintuj(const std::string& indent) const {
-  std::cout << indent << _typ << " = " << _value << "\n";
+void SimpleEntry::print(const std::string& indent) const {
+  std::cout << indent << typeName << " = " << _value << "\n";
 }
 
-void TSmallObject::wyprintuj(const std::string& indent) const {
-  std::cout << indent << _typ << " " << _name << " {\n";
-  for (const auto& t : _tokeny) {
+void SmallObject::print(const std::string& indent) const {
+  std::cout << indent << typeName << " " << _name << " {\n";
+  for (const auto& t : tokenList) {
     if (t.object)
-      t.object->wyprintuj(indent + "\t");
+      t.object->print(indent + "\t");
     else
-      t.entry.wyprintuj(indent + "\t");
+      t.entry.print(indent + "\t");
   }
   std::cout << indent << "}\n";
 }
@@ -72,10 +72,10 @@ namespace {
 
 // Reads a nested declaration whose keyword and name are known; `i` points
 // just past the name. Returns with `i` past its closing brace.
-std::shared_ptr<TSmallObject> readNested(const std::vector<std::string>& w, size_t& i, const std::string& keyword,
+std::shared_ptr<SmallObject> readNested(const std::vector<std::string>& w, size_t& i, const std::string& keyword,
                                          const std::string& name, int level) {
-  auto obj = std::make_shared<TSmallObject>();
-  obj->_typ = keyword;
+  auto obj = std::make_shared<SmallObject>();
+  obj->typeName = keyword;
   obj->_name = name;
   if (i < w.size() && w[i] == "{") ++i;  // the opening brace
   while (i < w.size()) {
@@ -93,14 +93,14 @@ std::shared_ptr<TSmallObject> readNested(const std::vector<std::string>& w, size
         i = w.size();
         break;
       }
-      TGuiToken t;
-      t.entry = TSimpleEntry{key, w[i + 2]};
-      obj->_tokeny.push_back(std::move(t));
+      GuiToken t;
+      t.entry = SimpleEntry{key, w[i + 2]};
+      obj->tokenList.push_back(std::move(t));
       i += 3;
     } else {
       std::string nestedName = w[i + 1];
       i += 2;
-      TGuiToken t;
+      GuiToken t;
       // Menus nest only as deep as a person can click; far deeper text is
       // hostile and would only exhaust the stack.
       if (level < 64) t.object = readNested(w, i, key, nestedName, level + 1);
@@ -109,7 +109,7 @@ std::shared_ptr<TSmallObject> readNested(const std::vector<std::string>& w, size
         i = w.size();
         break;
       }
-      obj->_tokeny.push_back(std::move(t));
+      obj->tokenList.push_back(std::move(t));
     }
   }
   return obj;
@@ -117,8 +117,8 @@ std::shared_ptr<TSmallObject> readNested(const std::vector<std::string>& w, size
 
 }  // namespace
 
-bool interpretGuiDeclaration(const std::vector<std::string>& w, TGuiDeclaration& out) {
-  out = TGuiDeclaration{};
+bool interpretGuiDeclaration(const std::vector<std::string>& w, GuiDeclaration& out) {
+  out = GuiDeclaration{};
   if (w.size() < 2) {
     reportError("Nieprawidlowy wpis :" + (w.empty() ? std::string() : w[0]));
     return false;
@@ -138,16 +138,16 @@ bool interpretGuiDeclaration(const std::vector<std::string>& w, TGuiDeclaration&
     }
     if (second != "=") reportError("Nieprawidlowy wpis :" + second);
     if (i + 2 >= w.size()) break;
-    out.entries.push_back(TSimpleEntry{key, w[i + 2]});
+    out.entries.push_back(SimpleEntry{key, w[i + 2]});
     i += 3;
   }
   return true;
 }
 
-std::vector<TGuiDeclaration> parseGuiText(const std::string& text) {
-  std::vector<TGuiDeclaration> out;
+std::vector<GuiDeclaration> parseGuiText(const std::string& text) {
+  std::vector<GuiDeclaration> out;
   for (const auto& words : groupGuiDeclarations(splitGuiWords(text))) {
-    TGuiDeclaration d;
+    GuiDeclaration d;
     if (interpretGuiDeclaration(words, d)) out.push_back(std::move(d));
   }
   return out;

@@ -11,36 +11,36 @@
 void reportError(const std::string& text);
 
 // One KEY = VALUE triple: the key as written, the value without its quotes.
-struct TSimpleEntry {
-  std::string _typ;
+struct SimpleEntry {
+  std::string typeName;
   std::string _value;
-  void wyprintuj(const std::string& indent) const;
+  void print(const std::string& indent) const;
 };
 
-class TSmallObject;
+class SmallObject;
 
 // An entry or a nested declaration, in file order.
-struct TGuiToken {
-  TSimpleEntry entry;
-  std::shared_ptr<TSmallObject> object;  // set for a nested declaration
+struct GuiToken {
+  SimpleEntry entry;
+  std::shared_ptr<SmallObject> object;  // set for a nested declaration
 };
 
 // A nested declaration (menus inside a BAR).
-class TSmallObject {
+class SmallObject {
  public:
-  std::vector<TGuiToken> _tokeny;
-  std::string _typ;
+  std::vector<GuiToken> tokenList;
+  std::string typeName;
   std::string _name;
-  std::string _tytul;
-  void wyprintuj(const std::string& indent) const;
+  std::string titleText;
+  void print(const std::string& indent) const;
 };
 
 // One top-level declaration after interpretation.
-struct TGuiDeclaration {
+struct GuiDeclaration {
   std::string kind;  // upper-cased
   std::string name;  // as written
-  std::vector<TSimpleEntry> entries;
-  std::vector<std::shared_ptr<TSmallObject>> nested;  // BAR only
+  std::vector<SimpleEntry> entries;
+  std::vector<std::shared_ptr<SmallObject>> nested;  // BAR only
 };
 
 // Stage 1: the words of the text (quotes toggle, blanks/tabs/newlines cut).
@@ -49,9 +49,9 @@ std::vector<std::string> splitGuiWords(const std::string& text);
 std::vector<std::vector<std::string>> groupGuiDeclarations(const std::vector<std::string>& words);
 // Kind, name and the key = value triples of one word list. False (with a
 // message) for a list too short to name a kind and an object.
-bool interpretGuiDeclaration(const std::vector<std::string>& words, TGuiDeclaration& out);
+bool interpretGuiDeclaration(const std::vector<std::string>& words, GuiDeclaration& out);
 // The whole reader: text to declarations.
-std::vector<TGuiDeclaration> parseGuiText(const std::string& text);
+std::vector<GuiDeclaration> parseGuiText(const std::string& text);
 
 // Value forms.
 std::vector<int> guiNumbers(const std::string& value);

@@ -1,11 +1,11 @@
 #include "gui/GuiObject.h"
 
-#include "app/Screen.h"
+#include "core/FrameClock.h"
 #include "gui/Mouse.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
-void TGuiObject::move(float dx, float dy) {
+void GuiObject::move(float dx, float dy) {
   if (!dim) return;
   dim->x += dx;
   dim->x1 += dx;
@@ -15,20 +15,20 @@ void TGuiObject::move(float dx, float dy) {
   dim->y2 += dy;
 }
 
-void TGuiObject::setPosition(int x, int y) {
+void GuiObject::setPosition(int x, int y) {
   if (!dim) return;
   move(float(int(x - dim->x)), float(int(y - dim->y)));
 }
 
-void TGuiObject::clear() {
+void GuiObject::clear() {
   _v = 1;
   _a = 1;
   _over = 0;
   _clicked = 0;
 }
 
-void TGuiObject::update(float ox, float oy) {
-  TMouse& m = mouse();
+void GuiObject::update(float ox, float oy) {
+  Mouse& m = mouse();
   if (_v == 1 && _a == 1 && dim) {
     bool over = dim->x1 + ox - _overAdX <= m.x && m.x <= dim->x2 + ox + _overAdX && dim->y1 + oy - _overAdY <= m.y &&
                 m.y <= dim->y2 + oy + _overAdY;
@@ -52,13 +52,13 @@ void TGuiObject::update(float ox, float oy) {
   updateParams();
 }
 
-void TGuiObject::updateParams() {
+void GuiObject::updateParams() {
   float s = wzr * delta;
   _scale = easeToward(_scale, _dScale, s);
   _alpha = easeToward(_alpha, _dAlpha, s);
 }
 
-void TGuiObject::_drawFrame() {
+void GuiObject::drawFrame() {
   if (!dim) return;
   auto& g = plat::gfx();
   g.setColour(255, 0, 0);

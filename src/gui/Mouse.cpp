@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
-int* TMouse::fullScreenFlag = nullptr;
+int* Mouse::fullScreenFlag = nullptr;
 
 namespace {
-TMouse* g_mouse = nullptr;
+Mouse* g_mouse = nullptr;
 
 // Truncates a canvas coordinate. Mapping a point to the letterboxed display
 // and back may land a hair below the whole number it started as (100 comes
@@ -21,12 +21,12 @@ TMouse* g_mouse = nullptr;
 int canvasPixel(float v) { return int(std::floor(v + 1e-3f)); }
 }
 
-TMouse& mouse() {
-  if (!g_mouse) g_mouse = new TMouse();  // lives for the whole run
+Mouse& mouse() {
+  if (!g_mouse) g_mouse = new Mouse();  // lives for the whole run
   return *g_mouse;
 }
 
-void TCursor::draw(int x, int y) {
+void Cursor::draw(int x, int y) {
   auto& g = plat::gfx();
   g.setColour(255, 255, 255);
   g.setScale(1, 1);
@@ -34,7 +34,7 @@ void TCursor::draw(int x, int y) {
   g.drawImage(_img, float(x), float(y), (_frame > 0 && _maxFrames > 0) ? _frame : 0);
 }
 
-int TCursor::update() {
+int Cursor::update() {
   if (_timeDelta <= 0 || _maxFrames <= 0) return 0;
   int now = plat::millisecs();
   if (now < _time) return 0;
@@ -44,12 +44,12 @@ int TCursor::update() {
   return 1;
 }
 
-TMouse::TMouse() : previous_(g_mouse) { g_mouse = this; }
-TMouse::~TMouse() {
+Mouse::Mouse() : previous_(g_mouse) { g_mouse = this; }
+Mouse::~Mouse() {
   if (g_mouse == this) g_mouse = previous_;
 }
 
-void TMouse::sampleButtons() {
+void Mouse::sampleButtons() {
   auto& in = plat::input();
   leftPressed = in.mouseHit(plat::MOUSE_LEFT);
   rightPressed = in.mouseHit(plat::MOUSE_RIGHT);
@@ -57,7 +57,7 @@ void TMouse::sampleButtons() {
   rightHolded = in.mouseDown(plat::MOUSE_RIGHT) ? 1 : 0;
 }
 
-void TMouse::update() {
+void Mouse::update() {
   auto& in = plat::input();
   sampleButtons();
   middleHit = in.mouseHit(plat::MOUSE_MIDDLE);
@@ -75,7 +75,7 @@ void TMouse::update() {
   }
 }
 
-void TMouse::updateSpec() {
+void Mouse::updateSpec() {
   auto& in = plat::input();
   sampleButtons();
   int now = plat::millisecs();
@@ -108,21 +108,21 @@ void TMouse::updateSpec() {
   if (cur) cur->update();
 }
 
-void TMouse::draw() {
+void Mouse::draw() {
   if (_v == 1 && cur) cur->draw(x, y);
 }
 
-int TMouse::inRect(int rx, int ry, int w, int h) const {
+int Mouse::inRect(int rx, int ry, int w, int h) const {
   return (rx <= x && x <= rx + w && ry <= y && y <= ry + h) ? 1 : 0;
 }
 
-int TMouse::inDim(const TDim& d) const {
+int Mouse::inDim(const Rect& d) const {
   return (d.x <= x && x <= d.x + d.w && d.y <= y && y <= d.y + d.h) ? 1 : 0;
 }
 
-void TMouse::loadCursor(const std::string& id, const plat::ImagePtr& image, const std::string& path, int hx, int hy,
+void Mouse::loadCursor(const std::string& id, const plat::ImagePtr& image, const std::string& path, int hx, int hy,
                         int frames, int frameTime) {
-  auto c = std::make_shared<TCursor>();
+  auto c = std::make_shared<Cursor>();
   c->_id = id;
   c->_hx = hx;
   c->_hy = hy;
@@ -139,13 +139,13 @@ void TMouse::loadCursor(const std::string& id, const plat::ImagePtr& image, cons
       c->_img = whole;
     }
   }
-  listaKursorow.push_back(c);
+  cursors.push_back(c);
   cur = c;
   if (c->_img) c->_img->setHandle(float(hx), float(hy));
 }
 
-void TMouse::setCursor(const std::string& id) {
-  for (auto it = listaKursorow.rbegin(); it != listaKursorow.rend(); ++it) {
+void Mouse::setCursor(const std::string& id) {
+  for (auto it = cursors.rbegin(); it != cursors.rend(); ++it) {
     if (strcasecmp((*it)->_id.c_str(), id.c_str()) == 0) {
       cur = *it;
       return;
@@ -153,7 +153,7 @@ void TMouse::setCursor(const std::string& id) {
   }
 }
 
-void TMouse::clear() {
+void Mouse::clear() {
   plat::input().flushMouse();
   leftPressed = leftHolded = rightPressed = rightHolded = 0;
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 #include "platform/Image.h"
 
-class TCursor {
+class Cursor {
  public:
   std::string _id;
   plat::ImagePtr _img;
@@ -24,16 +24,16 @@ class TCursor {
   int update();
 };
 
-class TMouse {
+class Mouse {
  public:
-  TMouse();  // becomes the global mouse
+  Mouse();  // becomes the global mouse
   // A global mouse that goes away (one a test made on its stack) hands the
   // place back to the one it replaced, so later callers get a live mouse.
-  ~TMouse();
-  TMouse(const TMouse&) = default;
-  TMouse& operator=(const TMouse&) = default;
+  ~Mouse();
+  Mouse(const Mouse&) = default;
+  Mouse& operator=(const Mouse&) = default;
 
-  std::vector<std::shared_ptr<TCursor>> listaKursorow;
+  std::vector<std::shared_ptr<Cursor>> cursors;
   int x = 0, y = 0;
   int px = 0, py = 0;
   int vx = 0, vy = 0;
@@ -43,7 +43,7 @@ class TMouse {
   int lHoldTime = 0, rHoldTime = 0;
   int _lastLHolded = 0;
   int _v = 1;
-  std::shared_ptr<TCursor> cur;
+  std::shared_ptr<Cursor> cur;
   int _leftHolded = 0;
   int _leftHoldedTime = 0;
   plat::ImagePtr point;
@@ -56,7 +56,7 @@ class TMouse {
   void show() { _v = 1; }
   void hide() { _v = 0; }
   int inRect(int rx, int ry, int w, int h) const;
-  int inDim(const TDim& d) const;
+  int inDim(const Rect& d) const;
   // imageOrPath: give either an image or a path. frames >= 2 cuts a strip.
   void loadCursor(const std::string& id, const plat::ImagePtr& image, const std::string& path, int hx, int hy,
                   int frames, int frameTime);
@@ -70,8 +70,8 @@ class TMouse {
   static int* fullScreenFlag;
 
  private:
-  TMouse* previous_ = nullptr;  // the global mouse before this one
+  Mouse* previous_ = nullptr;  // the global mouse before this one
 };
 
 // The global mouse (created on first use).
-TMouse& mouse();
+Mouse& mouse();

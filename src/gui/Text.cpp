@@ -1,6 +1,6 @@
 #include "gui/Text.h"
 
-#include "app/Txt.h"
+#include "data/Txt.h"
 #include "data/StringSplit.h"
 #include "gui/Font.h"
 #include "gui/Gui.h"
@@ -23,7 +23,7 @@ std::string joinedWords(const std::vector<std::string>& words) {
   return s;
 }
 
-void finishLine(TTextLayout& out, const std::string& line, const std::vector<std::string>& words, int align, int x,
+void finishLine(TextLayout& out, const std::string& line, const std::vector<std::string>& words, int align, int x,
                 int y, float width, int L, int n, bool last) {
   auto& g = plat::gfx();
   std::string shown = last ? line : trimBlanks(line);
@@ -35,7 +35,7 @@ void finishLine(TTextLayout& out, const std::string& line, const std::vector<std
     float gap = ws.size() > 1 ? (width - g.textWidth(joinedWords(ws))) / float(ws.size() - 1) : 8.0f;
     float before = 0;
     for (size_t j = 0; j < ws.size(); ++j) {
-      out.pieces.push_back(TTextPiece{ws[j], x + j * gap + before, ly});
+      out.pieces.push_back(TextPiece{ws[j], x + j * gap + before, ly});
       before += g.textWidth(ws[j]);
     }
     return;
@@ -44,16 +44,16 @@ void finishLine(TTextLayout& out, const std::string& line, const std::vector<std
   float lx = float(x);
   if (align == ALIGN_RIGHT) lx = x + (width - lw);
   if (align == ALIGN_CENTER) lx = float(int(x + width / 2 - float(int(lw) / 2)));
-  out.pieces.push_back(TTextPiece{shown, lx, ly});
+  out.pieces.push_back(TextPiece{shown, lx, ly});
 }
 
 }  // namespace
 
-TTextLayout layoutTextBox(const std::string& text, int x, int y, float width, const std::string& alignName,
+TextLayout layoutTextBox(const std::string& text, int x, int y, float width, const std::string& alignName,
                           const plat::FontPtr& font, int lineGap) {
   auto& g = plat::gfx();
   if (font) g.setFont(font);
-  TTextLayout out;
+  TextLayout out;
   int align = alignFromName(alignName);
   int L = int(g.textHeight("A")) + lineGap;
   std::string line;
@@ -81,26 +81,26 @@ TTextLayout layoutTextBox(const std::string& text, int x, int y, float width, co
 
 int drawTextBox(const std::string& text, int x, int y, float width, const std::string& alignName, float,
                 const plat::FontPtr& font, int lineGap) {
-  TTextLayout l = layoutTextBox(text, x, y, width, alignName, font, lineGap);
+  TextLayout l = layoutTextBox(text, x, y, width, alignName, font, lineGap);
   auto& g = plat::gfx();
   for (const auto& p : l.pieces) g.drawText(p.text, p.x, p.y);
   return l.height;
 }
 
-void drawOutlinedText(const std::string& text, int x, int y, const std::optional<TRGB>& outlineRGB,
-                      const std::optional<TRGB>& mainRGB, const std::string& alignName) {
+void drawOutlinedText(const std::string& text, int x, int y, const std::optional<Colour>& outlineRGB,
+                      const std::optional<Colour>& mainRGB, const std::string& alignName) {
   auto& g = plat::gfx();
   std::string n = upperCase(alignName);
   int left = x;
   if (n == "RIGHT") left = int(x - g.textWidth(text));
   if (n == "CENTER") left = x - int(g.textWidth(text)) / 2;
-  TRGB o = outlineRGB.value_or(TRGB{0, 0, 0});
+  Colour o = outlineRGB.value_or(Colour{0, 0, 0});
   g.setColour(o.r, o.g, o.b);
   g.drawText(text, float(left - 1), float(y - 1));
   g.drawText(text, float(left + 1), float(y - 1));
   g.drawText(text, float(left - 1), float(y + 1));
   g.drawText(text, float(left + 1), float(y + 1));
-  TRGB m = mainRGB.value_or(TRGB{});
+  Colour m = mainRGB.value_or(Colour{});
   g.setColour(m.r, m.g, m.b);
   g.drawText(text, float(left), float(y));
 }
@@ -121,12 +121,12 @@ std::string drawTailFitted(const std::string& text, int x, int y, float maxWidth
   return t;
 }
 
-void TText::setAlign(const std::string& name) {
+void TextLabel::setAlign(const std::string& name) {
   std::string n = upperCase(name);
   if (n == "LEFT" || n == "RIGHT" || n == "CENTER" || n == "JUSTIFY") _align = alignFromName(n);
 }
 
-std::string TText::alignName() const {
+std::string TextLabel::alignName() const {
   switch (_align) {
     case ALIGN_RIGHT: return "RIGHT";
     case ALIGN_CENTER: return "CENTER";
@@ -135,7 +135,7 @@ std::string TText::alignName() const {
   }
 }
 
-int TText::countH() {
+int TextLabel::countH() {
   plat::gfx().setScale(_scale, _scale);
   if (!dim) return 0;
   // Only the layout: a panel is sized before its frame, and a stray copy of
@@ -143,10 +143,10 @@ int TText::countH() {
   return layoutTextBox(_txt, int(dim->x), int(dim->y), dim->w, alignName(), _font, int(_adW)).height;
 }
 
-void TText::draw(float ox, float oy) {
+void TextLabel::draw(float ox, float oy) {
   if (!dim) return;
   auto& g = plat::gfx();
-  TRGB c = _hasRgb ? rgb : TRGB{};
+  Colour c = _hasRgb ? rgb : Colour{};
   g.setColour(c.r, c.g, c.b);
   if (_alpha == 0) return;
   g.setAlpha(_alpha);
@@ -161,19 +161,19 @@ void TText::draw(float ox, float oy) {
   g.setScale(1, 1);
 }
 
-std::shared_ptr<TText> TText::create(const std::string& id, const std::string& text, float x, float y, float width,
+std::shared_ptr<TextLabel> TextLabel::create(const std::string& id, const std::string& text, float x, float y, float width,
                                      const plat::FontPtr& font, const std::string& alignName, int visible,
                                      int active) {
-  auto t = std::make_shared<TText>();
+  auto t = std::make_shared<TextLabel>();
   t->_class = GUI_TEXT;
   t->_id = id;
   t->_txt = text;
-  t->dim = newDim(int(x), int(y), 0, 0);
+  t->dim = newRect(int(x), int(y), 0, 0);
   t->dim->w = width;
   t->dim->update();
   t->_font = font;
   t->_align = alignFromName(alignName);
-  t->rgb = TRGB{};
+  t->rgb = Colour{};
   t->_v = visible;
   t->_a = active;
   t->_loadDimX = float(int(x));
@@ -181,16 +181,16 @@ std::shared_ptr<TText> TText::create(const std::string& id, const std::string& t
   return t;
 }
 
-std::shared_ptr<TText> TText::createFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                             TGui* gui) {
+std::shared_ptr<TextLabel> TextLabel::createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                             Gui* gui) {
   std::vector<int> pos{0, 0, 10000000};
   std::string txt, align = "LEFT";
   plat::FontPtr font;
   std::vector<int> col{255, 255, 255};
-  std::optional<TRGB> shadow;
+  std::optional<Colour> shadow;
   int v = 1, a = 1;
   for (const auto& e : entries) {
-    std::string k = upperCase(e._typ);
+    std::string k = upperCase(e.typeName);
     if (k == "POSITION") {
       auto n = guiNumbers(e._value);
       pos = {guiNumber(n, 0), guiNumber(n, 1), n.size() > 2 ? n[2] : 10000000};
@@ -202,7 +202,7 @@ std::shared_ptr<TText> TText::createFromList(const std::string& name, const std:
       col = guiNumbers(e._value);
     } else if (k == "SHADOW") {
       auto n = guiNumbers(e._value);
-      shadow = TRGB{guiNumber(n, 0), guiNumber(n, 1), guiNumber(n, 2)};
+      shadow = Colour{guiNumber(n, 0), guiNumber(n, 1), guiNumber(n, 2)};
     } else if (k == "ALIGN") {
       align = e._value;
     } else if (k == "VISIBLE") {
@@ -215,7 +215,7 @@ std::shared_ptr<TText> TText::createFromList(const std::string& name, const std:
   if (guiNumber(col, 0) == -1)
     t->_hasRgb = 0;
   else
-    t->rgb = TRGB{guiNumber(col, 0), guiNumber(col, 1), guiNumber(col, 2)};
+    t->rgb = Colour{guiNumber(col, 0), guiNumber(col, 1), guiNumber(col, 2)};
   if (shadow) {
     t->_shadow = 1;
     t->shRGB = shadow;
@@ -223,7 +223,7 @@ std::shared_ptr<TText> TText::createFromList(const std::string& name, const std:
   return t;
 }
 
-std::string TText::odczytajTekst(const std::string& reference) {
+std::string TextLabel::readText(const std::string& reference) {
   if (reference.size() < 2) {
     reportError("Nieprawidlowy odnosnik do tekstu : " + reference);
     return TXT_BEYOND;
@@ -253,6 +253,6 @@ std::string TText::odczytajTekst(const std::string& reference) {
 
 std::string guiCaption(const std::string& value) {
   std::string t = guiText(value);
-  if (t.size() >= 2 && t.front() == '[' && t.back() == ']') return TText::odczytajTekst(t);
+  if (t.size() >= 2 && t.front() == '[' && t.back() == ']') return TextLabel::readText(t);
   return t;
 }

@@ -11,7 +11,7 @@
 #include "gui/GuiObject.h"
 #include "platform/Font.h"
 
-class TGui;
+class Gui;
 
 constexpr int ALIGN_RIGHT = 0;
 constexpr int ALIGN_LEFT = 1;
@@ -23,28 +23,28 @@ constexpr int ALIGN_JUSTIFY = 3;
 int alignFromName(const std::string& name);
 
 // One piece of laid-out text, at its top-left corner.
-struct TTextPiece {
+struct TextPiece {
   std::string text;
   float x = 0, y = 0;
 };
-struct TTextLayout {
-  std::vector<TTextPiece> pieces;
+struct TextLayout {
+  std::vector<TextPiece> pieces;
   int height = 0;  // line height x lines
   int lines = 0;
 };
 // Where drawTextBox puts every piece, without drawing (the font must be
 // given or current).
-TTextLayout layoutTextBox(const std::string& text, int x, int y, float width, const std::string& alignName,
+TextLayout layoutTextBox(const std::string& text, int x, int y, float width, const std::string& alignName,
                           const plat::FontPtr& font, int lineGap);
 int drawTextBox(const std::string& text, int x, int y, float width, const std::string& alignName, float ignored,
                 const plat::FontPtr& font, int lineGap);
-void drawOutlinedText(const std::string& text, int x, int y, const std::optional<TRGB>& outlineRGB,
-                      const std::optional<TRGB>& mainRGB, const std::string& alignName);
+void drawOutlinedText(const std::string& text, int x, int y, const std::optional<Colour>& outlineRGB,
+                      const std::optional<Colour>& mainRGB, const std::string& alignName);
 // The longest tail of text that fits maxWidth behind "..", drawn and returned.
 std::string tailFitted(const std::string& text, float maxWidth);
 std::string drawTailFitted(const std::string& text, int x, int y, float maxWidth);
 
-class TText : public TGuiObject {
+class TextLabel : public GuiObject {
  public:
   int _align = ALIGN_LEFT;
   std::string _txt;
@@ -52,7 +52,7 @@ class TText : public TGuiObject {
   float _adW = 0;
   plat::FontPtr _font;
   int _shadow = 0;
-  std::optional<TRGB> shRGB;
+  std::optional<Colour> shRGB;
   int _hasRgb = 1;  // 0: the file gave -1, the text is drawn in white
 
   virtual void setAlign(const std::string& name);
@@ -60,16 +60,16 @@ class TText : public TGuiObject {
   virtual void updateMe(int x, int y) {}
   void updateClass(int x, int y) override { updateMe(x, y); }
   void draw(float ox, float oy) override;
-  bool assignFrom(const TGuiObject& o) override { return assignSame(*this, o); }
+  bool assignFrom(const GuiObject& o) override { return assignSame(*this, o); }
 
-  static std::shared_ptr<TText> create(const std::string& id, const std::string& text, float x, float y, float width,
+  static std::shared_ptr<TextLabel> create(const std::string& id, const std::string& text, float x, float y, float width,
                                        const plat::FontPtr& font, const std::string& alignName, int visible,
                                        int active);
-  static std::shared_ptr<TText> createFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                               TGui* gui);
+  static std::shared_ptr<TextLabel> createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                               Gui* gui);
   // "[txt/menu.txt|3]" -> line 3 of the localized txt/menu.txt. A broken
   // reference or a missing file is reported and gives the placeholder line.
-  static std::string odczytajTekst(const std::string& reference);
+  static std::string readText(const std::string& reference);
 
  private:
   std::string alignName() const;

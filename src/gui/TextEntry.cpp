@@ -7,19 +7,19 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 
-std::shared_ptr<TTextEntry> createTextEntry(const std::string& id, const plat::FontPtr& font, int x, int y, int width,
-                                            int maxChars, const TRGB& colour, int active, int visible) {
-  auto e = std::make_shared<TTextEntry>();
+std::shared_ptr<TextEntry> createTextEntry(const std::string& id, const plat::FontPtr& font, int x, int y, int width,
+                                            int maxChars, const Colour& colour, int active, int visible) {
+  auto e = std::make_shared<TextEntry>();
   auto& g = plat::gfx();
   e->_font = font;
   if (font) g.setFont(font);
-  e->dim = newDim(x, y, width, int(g.textHeight("A")));
+  e->dim = newRect(x, y, width, int(g.textHeight("A")));
   e->dim->update();
   e->_curWidth = g.textWidth("A");
   e->_curHeight = g.textHeight("A");
   e->_trigger = 1;
-  e->_czas = plat::millisecs() + e->_interwal;
-  e->_maxZnakow = maxChars;
+  e->blinkTime = plat::millisecs() + e->blinkInterval;
+  e->maxLength = maxChars;
   e->_a = active;
   e->_v = visible;
   e->_id = id;
@@ -30,14 +30,14 @@ std::shared_ptr<TTextEntry> createTextEntry(const std::string& id, const plat::F
   return e;
 }
 
-std::shared_ptr<TTextEntry> TTextEntry::createFromList(const std::string& name,
-                                                       const std::vector<TSimpleEntry>& entries, TGui* gui) {
+std::shared_ptr<TextEntry> TextEntry::createFromList(const std::string& name,
+                                                       const std::vector<SimpleEntry>& entries, Gui* gui) {
   std::vector<int> pos{0, 0, 300};
   int width = 25, v = 1, a = 1;
-  TRGB colour;
+  Colour colour;
   plat::FontPtr font;
   for (const auto& e : entries) {
-    std::string k = upperCase(e._typ);
+    std::string k = upperCase(e.typeName);
     if (k == "POSITION") {
       auto n = guiNumbers(e._value);
       pos = {guiNumber(n, 0), guiNumber(n, 1), n.size() > 2 ? n[2] : 300};
@@ -45,7 +45,7 @@ std::shared_ptr<TTextEntry> TTextEntry::createFromList(const std::string& name,
     else if (k == "RGB") {
       auto n = guiNumbers(e._value);
       // No colour (-1) draws in white.
-      colour = guiNumber(n, 0) == -1 ? TRGB{} : TRGB{guiNumber(n, 0), guiNumber(n, 1), guiNumber(n, 2)};
+      colour = guiNumber(n, 0) == -1 ? Colour{} : Colour{guiNumber(n, 0), guiNumber(n, 1), guiNumber(n, 2)};
     } else if (k == "FONT") font = guiFontById(e._value, gui);
     else if (k == "VISIBLE") v = guiFlag(e._value);
     else if (k == "ACTIVE") a = guiFlag(e._value);
@@ -53,7 +53,7 @@ std::shared_ptr<TTextEntry> TTextEntry::createFromList(const std::string& name,
   return createTextEntry(name, font, pos[0], pos[1], pos[2], width, colour, a, v);
 }
 
-void TTextEntry::updateMe(int, int) {
+void TextEntry::updateMe(int, int) {
   if (_v != 1) return;  // a hidden field must not eat what another one is typed
   char32_t c = plat::input().getChar();
   if (c == 8) {
@@ -66,16 +66,16 @@ void TTextEntry::updateMe(int, int) {
     _clicked = 1;
   } else if (c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0)) {
     // Control characters (tab, escape, ...) never become part of a name.
-    if (int(plat::utf8Length(_txt)) < _maxZnakow) _txt += plat::utf32ToUtf8(std::u32string(1, c));
+    if (int(plat::utf8Length(_txt)) < maxLength) _txt += plat::utf32ToUtf8(std::u32string(1, c));
   }
   int now = plat::millisecs();
-  if (now > _czas) {
-    _czas = now + _interwal;
+  if (now > blinkTime) {
+    blinkTime = now + blinkInterval;
     _trigger = _trigger ? 0 : 1;
   }
 }
 
-void TTextEntry::draw(float ox, float oy) {
+void TextEntry::draw(float ox, float oy) {
   if (!dim) return;
   auto& g = plat::gfx();
   g.setScale(_scale, _scale);

@@ -10,28 +10,28 @@
 #include "gui/GuiObject.h"
 #include "platform/Font.h"
 
-class TGui;
+class Gui;
 
-class TTextEntry : public TGuiObject {
+class TextEntry : public GuiObject {
  public:
   std::string _txt;
   plat::FontPtr _font;
-  int _maxZnakow = 10;
+  int maxLength = 10;
   float _curWidth = 0, _curHeight = 0;
-  int _czas = 0;
+  int blinkTime = 0;
   int _trigger = 0;
-  int _interwal = 300;
+  int blinkInterval = 300;
 
   void draw(float ox, float oy) override;
   virtual void updateMe(int ox, int oy);
   void updateClass(int x, int y) override { updateMe(x, y); }
-  virtual void setInterwal(int ms) { _interwal = ms; }
+  virtual void setBlinkInterval(int ms) { blinkInterval = ms; }
   virtual std::string getTxt() const { return _txt; }
   virtual void setTxt(const std::string& t) { _txt = t; }
-  bool assignFrom(const TGuiObject& o) override { return assignSame(*this, o); }
-  static std::shared_ptr<TTextEntry> createFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                                    TGui* gui);
+  bool assignFrom(const GuiObject& o) override { return assignSame(*this, o); }
+  static std::shared_ptr<TextEntry> createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                                    Gui* gui);
 };
 
-std::shared_ptr<TTextEntry> createTextEntry(const std::string& id, const plat::FontPtr& font, int x, int y, int width,
-                                            int maxChars, const TRGB& colour, int active, int visible);
+std::shared_ptr<TextEntry> createTextEntry(const std::string& id, const plat::FontPtr& font, int x, int y, int width,
+                                            int maxChars, const Colour& colour, int active, int visible);

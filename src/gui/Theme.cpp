@@ -2,17 +2,17 @@
 
 #include <iostream>
 
-#include "data/RCMFile.h"
+#include "data/DataFile.h"
 #include "gui/Gui.h"
 #include "platform/Files.h"
 
-std::vector<std::shared_ptr<TTheme>>& globalThemes() {
-  static std::vector<std::shared_ptr<TTheme>> l;
+std::vector<std::shared_ptr<Theme>>& globalThemes() {
+  static std::vector<std::shared_ptr<Theme>> l;
   return l;
 }
 
-std::shared_ptr<TTheme>& currentTheme() {
-  static std::shared_ptr<TTheme> t;
+std::shared_ptr<Theme>& currentTheme() {
+  static std::shared_ptr<Theme> t;
   return t;
 }
 
@@ -20,7 +20,7 @@ namespace {
 
 enum HandleAt { kTopLeft, kTopRight, kBottomRight, kBottomLeft };
 
-plat::ImagePtr loadPiece(const TRCMFile& f, const std::string& key, HandleAt h, bool sayMissing = false) {
+plat::ImagePtr loadPiece(const DataFile& f, const std::string& key, HandleAt h, bool sayMissing = false) {
   std::string path = f.getString(key);
   plat::ImagePtr img;
   if (!path.empty()) img = plat::loadImage(guiResolvePath(path));
@@ -38,14 +38,14 @@ plat::ImagePtr loadPiece(const TRCMFile& f, const std::string& key, HandleAt h, 
   return img;
 }
 
-std::optional<TRGB> readColour(const TRCMFile& f, const std::string& key) {
+std::optional<Colour> readColour(const DataFile& f, const std::string& key) {
   if (f.getString(key).empty()) return std::nullopt;
-  return TRGB{int(f.getFloat(key, 0)), int(f.getFloat(key, 1)), int(f.getFloat(key, 2))};
+  return Colour{int(f.getFloat(key, 0)), int(f.getFloat(key, 1)), int(f.getFloat(key, 2))};
 }
 
 }  // namespace
 
-void TTheme::loadWindowGFX(const TRCMFile& f) {
+void Theme::loadWindowGFX(const DataFile& f) {
   const std::string k = "TEMAT::OKNO::";
   oknoImg[0] = loadPiece(f, k + "leftUp", kTopLeft);
   oknoImg[1] = loadPiece(f, k + "Up", kTopLeft);
@@ -58,7 +58,7 @@ void TTheme::loadWindowGFX(const TRCMFile& f) {
   oknoImg[8] = loadPiece(f, k + "srodek", kTopLeft);
 }
 
-void TTheme::loadBelkaGFX(const TRCMFile& f) {
+void Theme::loadMenuBarImages(const DataFile& f) {
   const std::string k = "TEMAT::BELKA::";
   bar[0] = loadPiece(f, k + "lewo", kTopLeft);
   bar[1] = loadPiece(f, k + "srodek", kTopLeft);
@@ -75,17 +75,17 @@ void TTheme::loadBelkaGFX(const TRCMFile& f) {
   for (int i = 0; i < 9; ++i) rect[size_t(i)] = loadPiece(f, k + keys[i], handles[i]);
 }
 
-void TTheme::loadTheme(const std::string& path) {
+void Theme::loadTheme(const std::string& path) {
   remPath = plat::normalizePath(plat::currentFolder());
   std::string p = guiResolvePath(path);
-  auto f = loadRCMFile(p);
+  auto f = loadDataFile(p);
   GuiFolderScope scope(folderOfPath(p));
   loadWindowGFX(*f);
-  loadBelkaGFX(*f);
+  loadMenuBarImages(*f);
 }
 
-std::shared_ptr<TTheme> createTheme(const std::string& id, const std::string& path, TGui* gui) {
-  auto t = std::make_shared<TTheme>();
+std::shared_ptr<Theme> createTheme(const std::string& id, const std::string& path, Gui* gui) {
+  auto t = std::make_shared<Theme>();
   t->id = upperCase(id);
   t->loadTheme(path);
   if (gui) gui->_themes.push_back(t);
@@ -94,7 +94,7 @@ std::shared_ptr<TTheme> createTheme(const std::string& id, const std::string& pa
   return t;
 }
 
-std::shared_ptr<TTheme> findTheme(const std::string& id, const TGui* gui) {
+std::shared_ptr<Theme> findTheme(const std::string& id, const Gui* gui) {
   std::string u = upperCase(id);
   if (gui)
     for (const auto& t : gui->_themes)
@@ -104,10 +104,10 @@ std::shared_ptr<TTheme> findTheme(const std::string& id, const TGui* gui) {
   return nullptr;
 }
 
-std::shared_ptr<TTheme> TTheme::createFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                               TGui* gui) {
+std::shared_ptr<Theme> Theme::createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                               Gui* gui) {
   for (const auto& e : entries)
-    if (equalsNoCase(e._typ, "URL")) return createTheme(name, guiText(e._value), gui);
+    if (equalsNoCase(e.typeName, "URL")) return createTheme(name, guiText(e._value), gui);
   reportError("No path for theme file!");
   return nullptr;
 }

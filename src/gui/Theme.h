@@ -8,30 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "gui/Geometry.h"
+#include "core/Geometry.h"
 #include "gui/GuiFile.h"
 #include "platform/Image.h"
 
-class TGui;
+class Gui;
 
-class TTheme {
+class Theme {
  public:
   std::string id;
   std::array<plat::ImagePtr, 9> oknoImg;  // window: corners, edges, middle
   std::array<plat::ImagePtr, 3> bar;      // menu bar: left end, middle, right end
   std::array<plat::ImagePtr, 9> rect;     // drop-down box pieces
   int barHeight = 0;
-  std::optional<TRGB> backRGB, textRGB, outLineRGB;
+  std::optional<Colour> backRGB, textRGB, outLineRGB;
   std::string remPath;
 
   void loadTheme(const std::string& path);
-  void loadWindowGFX(const class TRCMFile& f);
-  void loadBelkaGFX(const class TRCMFile& f);
-  static std::shared_ptr<TTheme> createFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                                TGui* gui);
+  void loadWindowGFX(const class DataFile& f);
+  void loadMenuBarImages(const class DataFile& f);
+  static std::shared_ptr<Theme> createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                                Gui* gui);
 };
 
-std::shared_ptr<TTheme> createTheme(const std::string& id, const std::string& path, TGui* gui);
-std::shared_ptr<TTheme> findTheme(const std::string& id, const TGui* gui);
-std::vector<std::shared_ptr<TTheme>>& globalThemes();
-std::shared_ptr<TTheme>& currentTheme();
+std::shared_ptr<Theme> createTheme(const std::string& id, const std::string& path, Gui* gui);
+std::shared_ptr<Theme> findTheme(const std::string& id, const Gui* gui);
+std::vector<std::shared_ptr<Theme>>& globalThemes();
+std::shared_ptr<Theme>& currentTheme();

@@ -1,25 +1,25 @@
 #include "gui/Window.h"
 
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "gui/Gui.h"
 #include "gui/Theme.h"
 #include "platform/Graphics.h"
 
-void TControl::rysujObiekty(float ox, float oy) {
+void GuiControl::drawItems(float ox, float oy) {
   if (!dim) return;
-  for (const auto& o : listaObiektow) o->draw(dim->x + ox, dim->y + oy);
+  for (const auto& o : objects) o->draw(dim->x + ox, dim->y + oy);
 }
 
-void TControl::updateObiekty(float ox, float oy) {
+void GuiControl::updateItems(float ox, float oy) {
   if (!dim) return;
-  for (const auto& o : listaObiektow) o->update(dim->x + ox, dim->y + oy);
+  for (const auto& o : objects) o->update(dim->x + ox, dim->y + oy);
 }
 
-void TControl::dodajObiekt(const std::shared_ptr<TGuiObject>& o) {
-  if (o) listaObiektow.push_back(o);
+void GuiControl::addObject(const std::shared_ptr<GuiObject>& o) {
+  if (o) objects.push_back(o);
 }
 
-void TWindow::obliczSkale() {
+void Window::computeScale() {
   if (!theme || !dim) return;
   const auto& p = theme->oknoImg;
   float a = (p[0] ? p[0]->width() : 0) + (p[2] ? p[2]->width() : 0);
@@ -34,7 +34,7 @@ void TWindow::obliczSkale() {
   decY = p[2] ? float(p[2]->height()) : 0;
 }
 
-void TWindow::draw(float ox, float oy) {
+void Window::draw(float ox, float oy) {
   if (!theme || !dim) return;
   auto& g = plat::gfx();
   g.setColour(rgb.r, rgb.g, rgb.b);
@@ -57,16 +57,16 @@ void TWindow::draw(float ox, float oy) {
   piece(7, X, Y + incY, 1, skala[1]);
   piece(8, X + incX, Y + incY, skala[2], skala[3]);
   g.setScale(1, 1);
-  rysujObiekty(0, 0);
+  drawItems(0, 0);
 }
 
-std::shared_ptr<TWindow> createWindow(const std::string& id, int x, int y, int w, int h,
-                                      const std::shared_ptr<TTheme>& theme, int centreX, int centreY, int visible,
+std::shared_ptr<Window> createWindow(const std::string& id, int x, int y, int w, int h,
+                                      const std::shared_ptr<Theme>& theme, int centreX, int centreY, int visible,
                                       int active) {
   if (centreX) x = (int(canvasWidth()) - w) / 2;
   if (centreY) y = (int(canvasHeight()) - h) / 2;
-  auto win = std::make_shared<TWindow>();
-  win->dim = newDim(x, y, w, h);
+  auto win = std::make_shared<Window>();
+  win->dim = newRect(x, y, w, h);
   win->dim->update();
   win->theme = theme ? theme : currentTheme();
   win->_id = id;
@@ -75,17 +75,17 @@ std::shared_ptr<TWindow> createWindow(const std::string& id, int x, int y, int w
   win->_class = GUI_WINDOW;
   win->_loadDimX = float(x);
   win->_loadDimY = float(y);
-  win->obliczSkale();
+  win->computeScale();
   return win;
 }
 
-std::shared_ptr<TWindow> TWindow::CreateFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                                 TGui* gui) {
+std::shared_ptr<Window> Window::createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                                 Gui* gui) {
   std::vector<int> pos;
-  std::shared_ptr<TTheme> theme;
+  std::shared_ptr<Theme> theme;
   int v = 1, a = 1;
   for (const auto& e : entries) {
-    std::string k = upperCase(e._typ);
+    std::string k = upperCase(e.typeName);
     if (k == "POSITION") pos = guiNumbers(e._value);
     else if (k == "THEME") theme = findTheme(guiText(e._value), gui);
     else if (k == "VISIBLE") v = guiFlag(e._value);

@@ -9,24 +9,24 @@
 #include "gui/GuiFile.h"
 #include "gui/GuiObject.h"
 
-class TGui;
-class TTheme;
+class Gui;
+class Theme;
 
-class TControl : public TGuiObject {
+class GuiControl : public GuiObject {
  public:
-  std::vector<std::shared_ptr<TGuiObject>> listaObiektow;
-  std::shared_ptr<TTheme> theme;
+  std::vector<std::shared_ptr<GuiObject>> objects;
+  std::shared_ptr<Theme> theme;
 
-  void draw(float ox, float oy) override { rysujObiekty(ox, oy); }
-  virtual void updateMe(int ox, int oy) { updateObiekty(float(ox), float(oy)); }
+  void draw(float ox, float oy) override { drawItems(ox, oy); }
+  virtual void updateMe(int ox, int oy) { updateItems(float(ox), float(oy)); }
   void updateClass(int x, int y) override { updateMe(x, y); }
-  virtual void rysujObiekty(float ox, float oy);
-  virtual void updateObiekty(float ox, float oy);
-  virtual void dodajObiekt(const std::shared_ptr<TGuiObject>& o);
-  bool assignFrom(const TGuiObject& o) override { return assignSame(*this, o); }
+  virtual void drawItems(float ox, float oy);
+  virtual void updateItems(float ox, float oy);
+  virtual void addObject(const std::shared_ptr<GuiObject>& o);
+  bool assignFrom(const GuiObject& o) override { return assignSame(*this, o); }
 };
 
-class TWindow : public TControl {
+class Window : public GuiControl {
  public:
   std::string title;
   float skala[4] = {1, 1, 1, 1};
@@ -34,13 +34,13 @@ class TWindow : public TControl {
   float decX = 0, decY = 0;
 
   void draw(float ox, float oy) override;
-  void updateMe(int ox, int oy) override { updateObiekty(float(ox), float(oy)); }
-  virtual void obliczSkale();
-  bool assignFrom(const TGuiObject& o) override { return assignSame(*this, o); }
-  static std::shared_ptr<TWindow> CreateFromList(const std::string& name, const std::vector<TSimpleEntry>& entries,
-                                                 TGui* gui);
+  void updateMe(int ox, int oy) override { updateItems(float(ox), float(oy)); }
+  virtual void computeScale();
+  bool assignFrom(const GuiObject& o) override { return assignSame(*this, o); }
+  static std::shared_ptr<Window> createFromList(const std::string& name, const std::vector<SimpleEntry>& entries,
+                                                 Gui* gui);
 };
 
-std::shared_ptr<TWindow> createWindow(const std::string& id, int x, int y, int w, int h,
-                                      const std::shared_ptr<TTheme>& theme, int centreX, int centreY, int visible,
+std::shared_ptr<Window> createWindow(const std::string& id, int x, int y, int w, int h,
+                                      const std::shared_ptr<Theme>& theme, int centreX, int centreY, int visible,
                                       int active);

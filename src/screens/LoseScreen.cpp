@@ -1,8 +1,8 @@
 #include "screens/LoseScreen.h"
 
-#include "app/LoadingScreen.h"
-#include "app/Options.h"
-#include "app/Txt.h"
+#include "screens/ScreenRunner.h"
+#include "screens/Options.h"
+#include "data/Txt.h"
 #include "fx/Emitter.h"
 #include "fx/Particle.h"
 #include "gui/Font.h"
@@ -10,68 +10,67 @@
 #include "gui/Text.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
-#include "screens/MainGame.h"
+#include "screens/PlayScreen.h"
 #include "screens/PlayFeed.h"
 #include "screens/WinScreen.h"
 
-TLoseScreen::TLoseScreen() { id = "LOSE-SCREEN"; }
+LoseScreen::LoseScreen() { id = "LOSE-SCREEN"; }
 
-void TLoseScreen::setup() {
+void LoseScreen::setup() {
   txtInfo = txtLine(loadTxt("txt/loseScreen.txt"), 1);
   img = loadImageSafe("gfx/gui/loseScreen/panel.png");
   if (img) img->midHandle();
-  font = TMyFont::get("gfx/gui/loseScreen/font.ttf", 36);
-  Gui = loadGui("gfx/gui/loseScreen/loseScreen.gui");
+  font = FontCache::get("gfx/gui/loseScreen/font.ttf", 36);
+  gui = loadGui("gfx/gui/loseScreen/loseScreen.gui");
 }
 
-void TLoseScreen::prepare() {
-  ekran = options().playScreen;
+void LoseScreen::prepare() {
+  screenBelow = options().playScreenPtr;
   toExit = 0;
   alpha = 0;
   dAlpha = 1;
   fade = 0;
   dFade = 0.5f;
-  wynik.clear();
+  answer = Command::None;
   // A click that ended the level must not press a button the moment the
   // panel appears.
   plat::input().flushMouse();
   plat::input().flushKeys();
 }
 
-std::string TLoseScreen::mainLoop() {
+bool LoseScreen::enter(int) {
   prepare();
-  auto& g = plat::gfx();
-  int readySince = -1;
-  do {
-    g.cls();
-    update();
-    draw();
-    flipScreen(0);
-    if (Gui && dAlpha == 1) {
-      if (Gui->clickedItem("RESTART")) goRESTART();
-      if (Gui->clickedItem("MAINMENU")) goMAIN_MENU();
-    }
-    const bool ready = wynik.empty() && dAlpha == 1 && alpha >= 1;
-    if (demo && ready && demoWaited(readySince)) goRESTART();
-    playfeed::summaryFrame("lose-summary", Gui.get(), ready, {"RESTART", "MAINMENU"});
-  } while (!(alpha == 0 && dAlpha == 0));
-  playfeed::line("lose-summary answer " + wynik);
-  return wynik;
+  readySince_ = -1;
+  return true;
 }
 
-void TLoseScreen::update() {
+void LoseScreen::control() {
+  if (gui && dAlpha == 1) {
+    if (gui->clickedItem("RESTART")) goRestart();
+    if (gui->clickedItem("MAINMENU")) goMainMenu();
+  }
+  const bool ready = answer == Command::None && dAlpha == 1 && alpha >= 1;
+  if (demo && ready && demoWaited(readySince_)) goRestart();
+  playfeed::summaryFrame("lose-summary", gui.get(), ready, {"RESTART", "MAINMENU"});
+}
+
+void LoseScreen::leave() {
+  // The feed names the panel's buttons, not the dispatcher's commands.
+  playfeed::line(std::string("lose-summary answer ") + (answer == Command::RestartLevel ? "RESTART" : "MAIN-MENU"));
+}
+
+void LoseScreen::update() {
   standardUpdate(0);
-  _updateAlpha();
-  _updateFade();
+  updateAlpha();
+  updateFade();
   updateEmitters();
   updateParticles();
-  _updateGui();
+  updateGui();
 }
 
-void TLoseScreen::draw() {
+void LoseScreen::draw() {
   auto& g = plat::gfx();
-  if (ekran && ekran != this) ekran->draw();
-  _drawFade();
+  drawFade();
   g.setBlend(plat::Blend::Alpha);
   g.setScale(1, 1);
   g.setRotation(0);
@@ -87,42 +86,38 @@ void TLoseScreen::draw() {
   g.setAlpha(alpha);
   drawTextBox(txtInfo, 360, 80, 305, "center", 0, font, 0);
   g.setColour(255, 255, 255);
-  _drawGui();
+  drawGui();
   drawParticles();
   g.setAlpha(1);
 }
 
-void TLoseScreen::goRESTART() {
-  wynik = "RESTART";
+void LoseScreen::goRestart() {
+  answer = Command::RestartLevel;
   dAlpha = 0;
   dFade = 0;
 }
 
-void TLoseScreen::goMAIN_MENU() {
-  wynik = "MAIN-MENU";
+void LoseScreen::goMainMenu() {
+  answer = Command::MainMenu;
   dAlpha = 0;
   dFade = 0;
 }
 
-TLoseScreen& loseScreen() {
-  static TLoseScreen* s = [] {
-    auto* l = new TLoseScreen();  // lives for the whole run
-    TLoadingScreen::setups()["TLoseScreen"] = [l] { l->setup(); };
-    return l;
-  }();
+LoseScreen& loseScreen() {
+  static LoseScreen* s = new LoseScreen();  // lives for the whole run
   return *s;
 }
 
 void setupSummaries() {
-  TWinScreen& win = winScreen();
-  TLoseScreen& lose = loseScreen();
-  TMainGameHooks& hooks = mainGame().hooks;
+  WinScreen& win = winScreen();
+  LoseScreen& lose = loseScreen();
+  PlayScreenHooks& hooks = playScreen().hooks;
   hooks.winScreen = [&win] {
-    win.demo = mainGame().botPlays;
-    win.mainLoop();
+    win.demo = playScreen().botPlays;
+    runScreen(win);
   };
   hooks.loseScreen = [&lose] {
-    lose.demo = mainGame().botPlays;
-    return lose.mainLoop();
+    lose.demo = playScreen().botPlays;
+    return runScreen(lose);
   };
 }

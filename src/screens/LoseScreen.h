@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 
-class TLoseScreen : public TEkran {
+class LoseScreen : public Screen {
  public:
-  TLoseScreen();
+  LoseScreen();
 
   plat::ImagePtr img;
   int toExit = 0;
@@ -22,15 +22,22 @@ class TLoseScreen : public TEkran {
 
   void setup() override;
   void prepare();
-  // "RESTART" or "MAIN-MENU", once the panel has faded away.
-  std::string mainLoop();
+  // Answers RestartLevel or MainMenu, once the panel has faded away.
+  bool enter(int arg) override;
+  bool finished() const override { return alpha == 0 && dAlpha == 0; }
+  void control() override;
+  void leave() override;
   void update() override;
   void draw() override;
-  void goRESTART();
-  void goMAIN_MENU();
+  void goRestart();
+  void goMainMenu();
+
+ private:
+  // When the demo player first found the panel ready.
+  int readySince_ = -1;
 };
 
-TLoseScreen& loseScreen();
+LoseScreen& loseScreen();
 
 // Creates both summaries so their loading steps are registered, and hands
 // them to the play screen. Called once at start-up.

@@ -6,13 +6,13 @@
 #include <iostream>
 #include <map>
 
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "board/Bot.h"
 #include "board/Level.h"
 #include "gui/Gui.h"
 #include "gui/GuiObject.h"
 #include "platform/Clock.h"
-#include "screens/MainGame.h"
+#include "screens/PlayScreen.h"
 
 namespace playfeed {
 namespace {
@@ -27,18 +27,18 @@ std::string at(float cx, float cy) {
   return " " + std::to_string(x) + " " + std::to_string(y);
 }
 
-std::string tileAt(const TTile* t) { return at(t->cx(), t->cy()); }
+std::string tileAt(const Tile* t) { return at(t->cx(), t->cy()); }
 
-struct MainGameSeen {
+struct PlayScreenSeen {
   std::string state;
   int quietFrames = 0;
   int nextMoveAt = 0;
   int moves = 0;
 };
 
-std::string moveLine(TM3Game& g) {
-  if (!g.level || !g._MatchLeft_short()) return "";
-  const TMatchInfo m = aimedMove(g);
+std::string moveLine(BoardController& g) {
+  if (!g.level || !g.bestMoveShort()) return "";
+  const MatchInfo m = aimedMove(g);
   if (g.matchType == 0) {
     if (!m.tile1 || !m.tile2) return "";
     return "SWAP" + tileAt(m.tile1) + tileAt(m.tile2);
@@ -46,7 +46,7 @@ std::string moveLine(TM3Game& g) {
   if (g.matchType == 2) return m.tile1 ? "GROUP" + tileAt(m.tile1) : "";
   std::string s = "CHAIN";
   int n = 0;
-  for (auto& ch : m.zaznaczone)
+  for (auto& ch : m.selected)
     if (ch && ch->tile) {
       s += tileAt(ch->tile);
       ++n;
@@ -68,15 +68,16 @@ void line(const std::string& text) {
   if (on()) std::cout << "feed: " << text << std::endl;
 }
 
-void mainGameFrame(TMainGame& g) {
+void playScreenFrame(PlayScreen& g) {
   if (!on()) return;
-  static MainGameSeen seen;
-  if (g.state != seen.state) {
-    seen.state = g.state;
+  static PlayScreenSeen seen;
+  const std::string state = playStateName(g.state);
+  if (state != seen.state) {
+    seen.state = state;
     seen.quietFrames = 0;
-    line("state " + g.state);
+    line("state " + state);
   }
-  if (g.state != "NORMAL" || g.tryb != 0 || !g.m3Game || !g.m3Game->quiet()) {
+  if (g.state != PlayState::Playing || g.aimTool != AimTool::None || !g.boardController || !g.boardController->quiet()) {
     seen.quietFrames = 0;
     return;
   }
@@ -84,11 +85,11 @@ void mainGameFrame(TMainGame& g) {
   if (++seen.quietFrames == 2) seen.nextMoveAt = 0;
   if (seen.quietFrames < 2 || plat::millisecs() < seen.nextMoveAt) return;
   seen.nextMoveAt = plat::millisecs() + kRepeatMs;
-  const std::string move = moveLine(*g.m3Game);
+  const std::string move = moveLine(*g.boardController);
   if (!move.empty()) line("move " + std::to_string(++seen.moves) + " " + move);
 }
 
-void summaryFrame(const char* screen, const TGui* gui, bool clickable, std::initializer_list<const char*> buttons) {
+void summaryFrame(const char* screen, const Gui* gui, bool clickable, std::initializer_list<const char*> buttons) {
   if (!on()) return;
   static std::map<std::string, bool> told;
   bool& done = told[screen];

@@ -17,8 +17,8 @@
 #include <initializer_list>
 #include <string>
 
-class TGui;
-class TMainGame;
+class Gui;
+class PlayScreen;
 
 namespace playfeed {
 
@@ -27,8 +27,8 @@ void line(const std::string& text);
 
 // Once per frame of the play screen: state changes and, on a board at rest,
 // the move to make (again every few seconds while nobody makes it).
-void mainGameFrame(TMainGame& g);
+void playScreenFrame(PlayScreen& g);
 // Once per frame of a summary: the buttons, once they take clicks.
-void summaryFrame(const char* screen, const TGui* gui, bool clickable, std::initializer_list<const char*> buttons);
+void summaryFrame(const char* screen, const Gui* gui, bool clickable, std::initializer_list<const char*> buttons);
 
 }  // namespace playfeed

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LoadingScreen.h"
-#include "app/Options.h"
-#include "app/Txt.h"
+#include "screens/Options.h"
+#include "data/Txt.h"
 #include "board/Level.h"
 #include "fx/Emitter.h"
 #include "fx/Flying.h"
@@ -17,10 +16,10 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "screens/MainGame.h"
+#include "screens/PlayScreen.h"
 #include "screens/PlayFeed.h"
-#include "screens/Profile.h"
-#include "screens/PuzzleLevel.h"
+#include "campaign/Profile.h"
+#include "campaign/PuzzleLevel.h"
 
 namespace {
 
@@ -41,51 +40,51 @@ void ink(int r, int g, int b, float a) {
 
 }  // namespace
 
-std::shared_ptr<TSummaryData> TSummaryData::createSumData(const std::string& txt, const std::string& data) {
-  auto d = std::make_shared<TSummaryData>();
+std::shared_ptr<SummaryData> SummaryData::createSumData(const std::string& txt, const std::string& data) {
+  auto d = std::make_shared<SummaryData>();
   d->txt = txt;
   d->data = data;
   return d;
 }
 
-TWinScreen::TWinScreen() { id = "WIN-SCREEN"; }
+WinScreen::WinScreen() { id = "WIN-SCREEN"; }
 
-void TWinScreen::setup() {
-  TTxtFile t = loadTxt("txt/winScreen.txt");
+void WinScreen::setup() {
+  TextFile t = loadTxt("txt/winScreen.txt");
   std::string* fields[] = {&txtComp,      &txtScore,          &txtGameTime,   &txtTimeLeft, &txtTimeBonus,
                            &txtTiles,     &txtBiggestMatch,   &txtMultiplier, &txtMultiplierBonus,
                            &txtTotalScore, &txtPuzzles,       &txtToGo1,      &txtToGo2,    &txtLevelScore};
   for (int k = 0; k < 14; ++k) *fields[k] = txtLine(t, k + 2);
   img = loadImageSafe("gfx/gui/winScreen/panel.png");
   if (img) img->midHandle();
-  podkladka = loadImageSafe("gfx/gui/winscreen/podkladka.png");
-  titlefont = TMyFont::get("gfx/fonts/Bookman.ttf", 30);
-  dataFont = TMyFont::get("gfx/fonts/Bookman.ttf", 20);
-  totalFont = TMyFont::get("gfx/fonts/Bookman.ttf", 26);
-  smallFont = TMyFont::get("gfx/fonts/Bookman.ttf", 14);
+  summaryBackground = loadImageSafe("gfx/gui/winscreen/podkladka.png");
+  titlefont = FontCache::get("gfx/fonts/Bookman.ttf", 30);
+  dataFont = FontCache::get("gfx/fonts/Bookman.ttf", 20);
+  totalFont = FontCache::get("gfx/fonts/Bookman.ttf", 26);
+  smallFont = FontCache::get("gfx/fonts/Bookman.ttf", 14);
   puzel = loadImageSafe("gfx/gui/winScreen/puzel.png");
   if (puzel) puzel->midHandle();
   tiles = loadImageSafe("gfx/gui/winScreen/tiles.png");
   if (tiles) tiles->midHandle();
-  Gui = loadGui("gfx/gui/winScreen/winScreen.gui");
+  gui = loadGui("gfx/gui/winScreen/winScreen.gui");
 }
 
-std::shared_ptr<TLevel> TWinScreen::level() const {
+std::shared_ptr<Level> WinScreen::level() const {
   const auto& f = profilePlayScreen().level;
   return f ? f() : nullptr;
 }
 
-int TWinScreen::getTimeBonus() const {
+int WinScreen::getTimeBonus() const {
   auto l = level();
-  return l ? l->czas * 5 : 0;
+  return l ? l->timeLimit * 5 : 0;
 }
 
-int TWinScreen::getTotalScore() const {
+int WinScreen::getTotalScore() const {
   auto l = level();
   return (l ? l->score : 0) + getTimeBonus();
 }
 
-float TWinScreen::getDataY(int i) const {
+float WinScreen::getDataY(int i) const {
   const int n = int(lines.size());
   if (n < 2) return 190;
   return 190.f + 200.f / float(n - 1) * float(i);
@@ -93,26 +92,26 @@ float TWinScreen::getDataY(int i) const {
 
 // --- start -----------------------------------------------------------------
 
-void TWinScreen::prepare() {
-  ekran = options().playScreen;
-  _prepareSelf();
-  _prepareSummary();
-  _prepareEfekty();
+void WinScreen::prepare() {
+  screenBelow = options().playScreenPtr;
+  prepareSelf();
+  prepareSummary();
+  prepareEffects();
 }
 
-void TWinScreen::_prepareSelf() {
+void WinScreen::prepareSelf() {
   toExit = 0;
   fSpeed = 0.025f;
   aSpeed = 0.1f;
-  STANDARD_DATA();
+  resetFades();
   // The texts wait for the panel: they fade in once it has landed.
   alpha = dAlpha = 0;
   guiAlpha = dGuiAlpha = 0;
-  state = "SHOW";
+  state = SummaryState::Showing;
   auto l = level();
   const int gained = l ? l->puzzles : 0;
   puzzlesToGo = 0;
-  if (TProfile* p = currentProfile()) {
+  if (Profile* p = currentProfile()) {
     p->puzzles += gained;
     const int pieces = p->puzzleLevel ? int(p->puzzleLevel->allPuzzles.size()) : 0;
     // More pieces collected than were missing is nothing left to go, not a
@@ -125,14 +124,14 @@ void TWinScreen::_prepareSelf() {
   fireTime = plat::millisecs();
 }
 
-void TWinScreen::_prepareSummary() {
+void WinScreen::prepareSummary() {
   lines.clear();
-  TProfile* p = currentProfile();
+  Profile* p = currentProfile();
   auto l = level();
   if (!p || !l) return;
   p->score += getTotalScore();
   auto add = [this](const std::string& txt, const std::string& data) {
-    lines.push_back(TSummaryData::createSumData(txt, data));
+    lines.push_back(SummaryData::createSumData(txt, data));
   };
   const std::string mode = p->gameMode;
   if (mode == "RELAXED") {
@@ -145,7 +144,7 @@ void TWinScreen::_prepareSummary() {
   } else if (mode == "TIMED") {
     add(txtScore, std::to_string(l->score));
     add(txtTiles, std::to_string(l->tilesCount));
-    add(txtTimeLeft, TMainGame::getTimeString(l->czas));
+    add(txtTimeLeft, PlayScreen::getTimeString(l->timeLimit));
     add(txtTimeBonus, std::to_string(getTimeBonus()));
     add(txtBiggestMatch, std::to_string(l->highestMatch));
     add(txtLevelScore, std::to_string(getTotalScore()));
@@ -154,12 +153,12 @@ void TWinScreen::_prepareSummary() {
   }
 }
 
-void TWinScreen::_prepareEfekty() { clearParticles(sparkles); }
+void WinScreen::prepareEffects() { clearParticles(sparkles); }
 
-void TWinScreen::_prepareReady() {
+void WinScreen::prepareReady() {
   showCount = int(lines.size());
   alpha = dAlpha = 1;
-  state = "WAIT";
+  state = SummaryState::Waiting;
   fade = dFade = 1;
   guiAlpha = dGuiAlpha = 1;
   for (int i = 1; i <= showCount; ++i) generateShowParticles(i);
@@ -174,57 +173,59 @@ bool demoWaited(int& readySince) {
   return now - readySince >= kDemoReadMs;
 }
 
-std::string TWinScreen::mainLoop() {
+bool WinScreen::enter(int) {
   prepare();
-  auto& g = plat::gfx();
-  int readySince = -1;
-  do {
-    g.cls();
-    update();
-    draw();
-    flipScreen(0);
-    if (Gui && Gui->clickedItem("OK")) state = "HIDE";
-    if (demo && state == "WAIT" && demoWaited(readySince)) state = "HIDE";
-    if (mouse().leftPressed && state == "SHOW") _prepareReady();
-    playfeed::summaryFrame("win-summary", Gui.get(), state == "WAIT", {"OK"});
-  } while (!(fade == 0 && dFade == 0));
-  playfeed::line("win-summary closed");
-  clearParticles(sparkles);
-  return "";
+  readySince_ = -1;
+  shownOnce_ = false;
+  answer = Command::None;
+  return true;
 }
 
-void TWinScreen::update() {
+void WinScreen::control() {
+  shownOnce_ = true;
+  if (gui && gui->clickedItem("OK")) state = SummaryState::Hiding;
+  if (demo && state == SummaryState::Waiting && demoWaited(readySince_)) state = SummaryState::Hiding;
+  if (mouse().leftPressed && state == SummaryState::Showing) prepareReady();
+  playfeed::summaryFrame("win-summary", gui.get(), state == SummaryState::Waiting, {"OK"});
+}
+
+void WinScreen::leave() {
+  playfeed::line("win-summary closed");
+  clearParticles(sparkles);
+}
+
+void WinScreen::update() {
   standardUpdate(0);
-  _updateState();
-  _updateEfekt();
-  _updateAlpha();
-  _updateFade();
-  TFireWork::updateAll();
+  updateState();
+  updateEffect();
+  updateAlpha();
+  updateFade();
+  FireWork::updateAll();
   updateFlyingTiles();
   updateParticles(sparkles);
   updateParticles();
   updateEmitters();
-  _updateGUI();
+  updateHud();
 }
 
-void TWinScreen::_updateState() {
+void WinScreen::updateState() {
   const int now = plat::millisecs();
-  if (state == "SHOW") {
+  if (state == SummaryState::Showing) {
     dFade = 1;
     if (fade == 1) dAlpha = 1;
     if (alpha == 1) dGuiAlpha = 1;
     if (guiAlpha == 1) {
       time = now + 500;
-      state = "WAIT";
+      state = SummaryState::Waiting;
       showCount = 0;
     }
-  } else if (state == "WAIT") {
+  } else if (state == SummaryState::Waiting) {
     while (showCount + 1 <= int(lines.size()) && now > time) {
       time = now + 400;
       ++showCount;
       generateShowParticles(showCount);
     }
-  } else if (state == "HIDE") {
+  } else if (state == SummaryState::Hiding) {
     dGuiAlpha = 0;
     if (guiAlpha == 0) dAlpha = 0;
     if (alpha == 0) dFade = 0;
@@ -232,23 +233,23 @@ void TWinScreen::_updateState() {
   guiAlpha = easeToward(guiAlpha, dGuiAlpha, 0.05f * delta);
 }
 
-void TWinScreen::_updateEfekt() {
+void WinScreen::updateEffect() {
   const int now = plat::millisecs();
   if (now < fireTime) return;
   fireTime = now + 2000;
   fireworkBurst(float(plat::randInt(100, 924)), float(plat::randInt(30, 500)));
 }
 
-void TWinScreen::_updateGUI() {
-  if (!Gui) return;
-  for (auto& o : Gui->_listaObiektow) {
+void WinScreen::updateHud() {
+  if (!gui) return;
+  for (auto& o : gui->objects) {
     o->_alpha = guiAlpha;
     o->_dAlpha = guiAlpha;
   }
-  Gui->update();
+  gui->update();
 }
 
-void TWinScreen::generateShowParticles(int i) {
+void WinScreen::generateShowParticles(int i) {
   const int n = int(lines.size());
   if (i < 1 || i > n) return;
   if (i == n) {
@@ -261,7 +262,7 @@ void TWinScreen::generateShowParticles(int i) {
   sparkleBox(int(kValueX), int(getDataY(i)), int(g.textWidth(value)), int(g.textHeight(value)));
 }
 
-void TWinScreen::generatePuzzleParticles() {
+void WinScreen::generatePuzzleParticles() {
   if (lines.empty()) return;
   auto& g = plat::gfx();
   g.setFont(totalFont);
@@ -269,22 +270,22 @@ void TWinScreen::generatePuzzleParticles() {
   sparkleBox(554, 470, int(g.textWidth(value)), int(g.textHeight(value)));
 }
 
-void TWinScreen::sparkleBox(int x, int y, int w, int h) {
+void WinScreen::sparkleBox(int x, int y, int w, int h) {
   for (int k = 0; k < 120; ++k) {
     const int v = plat::randInt(200, 255);
-    const TRGB c = plat::randInt(1, 5) == 1 ? TRGB{v, v, 0} : TRGB{255, 255, 255};
+    const Colour c = plat::randInt(1, 5) == 1 ? Colour{v, v, 0} : Colour{255, 255, 255};
     generateSparkParticle(plat::randInt(x, x + w), plat::randInt(y, y + h), c, 0, &sparkles);
   }
 }
 
 // --- drawing -------------------------------------------------------------------
 
-void TWinScreen::draw() {
+void WinScreen::draw() {
   auto& g = plat::gfx();
-  _drawBack();
-  _drawGui();
-  _drawData();
-  TFireWork::drawAll();
+  drawBack();
+  drawGui();
+  drawData();
+  FireWork::drawAll();
   drawParticles(sparkles);
   g.setBlend(plat::Blend::Alpha);
   g.setAlpha(1);
@@ -293,9 +294,8 @@ void TWinScreen::draw() {
   g.setColour(255, 255, 255);
 }
 
-void TWinScreen::_drawBack() {
+void WinScreen::drawBack() {
   auto& g = plat::gfx();
-  if (ekran && ekran != this) ekran->draw();
   const float s = sinDeg(90.f * fade);
   g.setBlend(plat::Blend::Alpha);
   g.setColour(255, 255, 255);
@@ -308,7 +308,7 @@ void TWinScreen::_drawBack() {
   g.setRotation(0);
 }
 
-void TWinScreen::_drawData() {
+void WinScreen::drawData() {
   auto& g = plat::gfx();
   g.setBlend(plat::Blend::Alpha);
   g.setScale(1, 1);
@@ -324,9 +324,9 @@ void TWinScreen::_drawData() {
   g.setFont(dataFont);
   const float right = 500 + moveX;
   for (int i = 1; i <= std::min(showCount, n); ++i) {
-    const TSummaryData& line = *lines[size_t(i - 1)];
+    const SummaryData& line = *lines[size_t(i - 1)];
     if (i == n) {
-      _drawPuzzlesData(line);
+      drawPiecesLine(line);
       g.setFont(dataFont);
       continue;
     }
@@ -348,7 +348,7 @@ void TWinScreen::_drawData() {
   g.setAlpha(1);
 }
 
-void TWinScreen::_drawPuzzlesData(const TSummaryData& line) {
+void WinScreen::drawPiecesLine(const SummaryData& line) {
   auto& g = plat::gfx();
   g.setFont(totalFont);
   const float cw = g.textWidth(line.txt);
@@ -372,11 +372,7 @@ void TWinScreen::_drawPuzzlesData(const TSummaryData& line) {
   g.drawText(note, 518 - nw / 2, 505);
 }
 
-TWinScreen& winScreen() {
-  static TWinScreen* s = [] {
-    auto* w = new TWinScreen();  // lives for the whole run
-    TLoadingScreen::setups()["TWinScreen"] = [w] { w->setup(); };
-    return w;
-  }();
+WinScreen& winScreen() {
+  static WinScreen* s = new WinScreen();  // lives for the whole run
   return *s;
 }

@@ -8,27 +8,31 @@
 #include <string>
 #include <vector>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "fx/Particle.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 
-class TLevel;
+class Level;
 
 // One line of the summary: caption and value.
-class TSummaryData {
+class SummaryData {
  public:
   std::string txt;
   std::string data;
-  static std::shared_ptr<TSummaryData> createSumData(const std::string& txt, const std::string& data);
+  static std::shared_ptr<SummaryData> createSumData(const std::string& txt, const std::string& data);
 };
 
-class TWinScreen : public TEkran {
+// The summary's lines are counted up, then it waits for OK, then fades.
+enum class SummaryState { None, Showing, Waiting, Hiding };
+
+class WinScreen : public Screen {
  public:
-  TWinScreen();
+  SummaryState state = SummaryState::None;
+  WinScreen();
 
   plat::ImagePtr img;
-  plat::ImagePtr podkladka;
+  plat::ImagePtr summaryBackground;
   int toExit = 0;
   // The demo player is at the mouse: once the results have stood for a
   // while, it presses OK itself, so a demo goes on to the next level.
@@ -39,7 +43,7 @@ class TWinScreen : public TEkran {
   std::string txtComp, txtScore, txtGameTime, txtTimeLeft, txtTimeBonus, txtTiles, txtBiggestMatch, txtMultiplier,
       txtMultiplierBonus, txtTotalScore, txtPuzzles, txtToGo1, txtToGo2, txtLevelScore;
   int fireTime = 0;
-  std::vector<std::shared_ptr<TSummaryData>> lines;
+  std::vector<std::shared_ptr<SummaryData>> lines;
   float moveX = 40;
   plat::ImagePtr puzel, tiles;
   float guiAlpha = 0, dGuiAlpha = 0;
@@ -47,25 +51,28 @@ class TWinScreen : public TEkran {
   int collectedPuzzles = 0;
   // The sparkles of the revealed lines: drawn by this screen alone, so the
   // play screen below does not draw them a second time.
-  TParticleList sparkles;
+  ParticleList sparkles;
 
   void setup() override;
-  // Runs the summary of the level on the play screen until it has faded
-  // away; "".
-  std::string mainLoop();
+  // The summary of the level over the play screen, until it has faded away;
+  // no answer.
+  bool enter(int arg) override;
+  bool finished() const override { return fade == 0 && dFade == 0 && shownOnce_; }
+  void control() override;
+  void leave() override;
   void prepare();
-  void _prepareSelf();
-  void _prepareSummary();
-  void _prepareEfekty();
-  void _prepareReady();
+  void prepareSelf();
+  void prepareSummary();
+  void prepareEffects();
+  void prepareReady();
   void update() override;
   void draw() override;
-  void _updateState();
-  void _updateEfekt();
-  void _updateGUI();
-  void _drawBack();
-  void _drawData();
-  void _drawPuzzlesData(const TSummaryData& line);
+  void updateState();
+  void updateEffect();
+  void updateHud();
+  void drawBack();
+  void drawData();
+  void drawPiecesLine(const SummaryData& line);
   void generateShowParticles(int i);
   void generatePuzzleParticles();
   // 120 sparkles over a value's box, mostly white, one in five yellow.
@@ -75,10 +82,15 @@ class TWinScreen : public TEkran {
   int getTotalScore() const;
   float getDataY(int i) const;
   // The level the summary is about: the play screen's.
-  std::shared_ptr<TLevel> level() const;
+  std::shared_ptr<Level> level() const;
+ private:
+  // When the demo player first found the summary waiting.
+  int readySince_ = -1;
+  // The exit test runs after a frame: the veil starts open.
+  bool shownOnce_ = false;
 };
 
-TWinScreen& winScreen();
+WinScreen& winScreen();
 
 // For the demo player on a summary: true once the panel has been ready for
 // four seconds (readySince starts at -1 and keeps the moment it became ready).

@@ -10,9 +10,9 @@
 #include <iostream>
 
 #include "../test_board_util.h"
-#include "app/Screen.h"
-#include "board/BoardFlights.h"
-#include "board/M3Game.h"
+#include "screens/Screen.h"
+#include "fx/BoardFlights.h"
+#include "board/BoardController.h"
 #include "fx/BoardFx.h"
 #include "fx/Flying.h"
 #include "fx/Particle.h"
@@ -22,15 +22,15 @@
 
 namespace {
 
-class Host : public TBoardEvents {
+class Host : public BoardEvents {
  public:
-  void effect(const TBoardFx& f) override { spawnBoardFx(f); }
-  void sound(TBoardSound, int) override {}
+  void effect(const BoardFx& f) override { spawnBoardFx(f); }
+  void sound(BoardSound, int) override {}
 };
 
-class Flights : public TFlyingEffects {
+class Flights : public FlyingEffects {
  public:
-  void sound(TGameSound, int, const std::string&) override {}
+  void sound(GameSound, int, const std::string&) override {}
 };
 
 TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
@@ -41,7 +41,7 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   delta = 1;
   setupParticles();
 
-  TM3Game g;
+  BoardController g;
   g.loadSettings("data/settings.dat");
   g.loadTiles("data/tiles.dat");
   g.loadChips("data/chips.dat");
@@ -51,7 +51,7 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   g.loadLineImages();
   ASSERT_NE(g.overImg, nullptr);
   ASSERT_EQ(g.overImg->frames(), 25);
-  ASSERT_NE(g.linia, nullptr);
+  ASSERT_NE(g.chainLine, nullptr);
   backgroundList().clear();
   loadBackgrounds();
   Host host;
@@ -73,10 +73,10 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   L->setFrameAlpha(1);
   g.rAlpha = g.dRAlpha = 1;
   for (int i = 0; i < 6; ++i) L->powerUpChips[i] = L->availableChips[i];
-  for (auto& p : *g.powerUps) p.odkryty = 1;
+  for (auto& p : *g.powerUps) p.unlocked = 1;
 
-  TMouse& m = mouse();
-  auto mouseAt = [&](TTile* t) {
+  Mouse& m = mouse();
+  auto mouseAt = [&](Tile* t) {
     m.x = static_cast<int>(t->cx());
     m.y = static_cast<int>(t->cy());
   };
@@ -107,8 +107,8 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   frame();
   m.leftHolded = 0;
   m.x = m.y = -1000;
-  for (int i = 0; i < 30 && fantomList.empty(); ++i) frame();
-  ASSERT_FALSE(fantomList.empty());
+  for (int i = 0; i < 30 && ghostList.empty(); ++i) frame();
+  ASSERT_FALSE(ghostList.empty());
   // Vanished chips of the lower rows drop off as debris.
   for (int r = 5; r < L->rows; ++r)
     for (int c = 0; c < L->cols; ++c)
@@ -122,8 +122,8 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   m.x = m.y = -1000;
   frame();
   ASSERT_EQ(g.pickedTile(), L->at(2, 7));
-  EXPECT_FALSE(fantomList.empty()) << "ghosts still on their way";
-  EXPECT_FALSE(odpadList.empty()) << "debris still falling";
+  EXPECT_FALSE(ghostList.empty()) << "ghosts still on their way";
+  EXPECT_FALSE(debrisList.empty()) << "debris still falling";
   EXPECT_FALSE(particleList.empty());
 
   const plat::FrameStats board = boardFigures();
@@ -133,7 +133,7 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   gfx.cls();
   g.drawBack();
   g.draw();
-  drawOdpady();
+  drawDebris();
   drawParticles();
   drawFlyingResources();
   plat::Pixmap pm = gfx.readBackBuffer();
@@ -141,13 +141,13 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   keep(pm, "board-play.png");
 
   // The ring's gold at the picked cell's edge (the ring is larger than a cell).
-  TTile* picked = L->at(2, 7);
+  Tile* picked = L->at(2, 7);
   const uint8_t* ring = pm.at(static_cast<int>(picked->cx()), static_cast<int>(picked->cy()) - 22);
   EXPECT_GT(ring[0], ring[2] + 60) << "gold, not the cell's cream";
 
   g.setLevel(nullptr);
-  fantomList.clear();
-  dropOdpady();
+  ghostList.clear();
+  dropDebris();
   flyingResList.clear();
   particleList.clear();
   backgroundList().clear();

@@ -20,7 +20,7 @@
 
 namespace {
 
-void drawLevel(TLevel& L) {
+void drawLevel(Level& L) {
   auto& g = plat::gfx();
   g.setClsColour(12, 12, 12);
   g.cls();
@@ -33,7 +33,7 @@ void drawLevel(TLevel& L) {
   g.setScale(1, 1);
   g.setRotation(0);
   for (auto& t : L.tile) t->drawChain();
-  for (auto& f : L.ramka) f->draw();
+  for (auto& f : L.border) f->draw();
   g.setAlpha(1);
   g.setScale(1, 1);
 }
@@ -42,7 +42,7 @@ TEST_F(GameWindow, BoardScreenshotLoadedLevelWithBackgroundBorderTilesAndChips) 
   auto& g = plat::gfx();
   g.setVirtualResolution(1024, 768);
 
-  TM3Catalogs game;
+  BoardCatalogs game;
   game.loadSettings("data/settings.dat");
   game.loadTiles("data/tiles.dat");
   game.loadChips("data/chips.dat");
@@ -50,11 +50,11 @@ TEST_F(GameWindow, BoardScreenshotLoadedLevelWithBackgroundBorderTilesAndChips) 
   game.loadFrame("data/frames.dat");
   backgroundList().clear();
   loadBackgrounds();
-  TTile::chainImg = plat::loadImage("gfx/tiles/chain.png", plat::kFilteredImage);
-  TTile::chain2Img = plat::loadImage("gfx/tiles/chain2.png", plat::kFilteredImage);
-  ASSERT_TRUE(TTile::chainImg && TTile::chain2Img);
-  TTile::chainImg->midHandle();
-  TTile::chain2Img->midHandle();
+  Tile::chainImg = plat::loadImage("gfx/tiles/chain.png", plat::kFilteredImage);
+  Tile::doubleChainImg = plat::loadImage("gfx/tiles/chain2.png", plat::kFilteredImage);
+  ASSERT_TRUE(Tile::chainImg && Tile::doubleChainImg);
+  Tile::chainImg->midHandle();
+  Tile::doubleChainImg->midHandle();
   for (auto& k : game.chipsList) ASSERT_NE(k->gfx, nullptr) << k->url;
   for (auto& k : game.bonusList) ASSERT_NE(k->gfx, nullptr) << k->url;
 
@@ -97,18 +97,18 @@ TEST_F(GameWindow, BoardScreenshotLoadedLevelWithBackgroundBorderTilesAndChips) 
     return std::array<int, 3>{p[0], p[1], p[2]};
   };
   // The border strip left of tile (4, 0): wood brown.
-  TTile* t40 = loaded->at(4, 0);
+  Tile* t40 = loaded->at(4, 0);
   auto wood = rgbAt(t40->dim->x - 21 - 3, t40->dim->y);
   EXPECT_GT(wood[0], wood[2] + 30) << "wood is warm";
   // A plain cell's corner: the light cream of the cell.
-  TTile* t11 = loaded->at(1, 1);
+  Tile* t11 = loaded->at(1, 1);
   auto cell = rgbAt(t11->dim->x - 16, t11->dim->y + 16);
   EXPECT_GT(cell[0] + cell[1] + cell[2], 500);
   // The chip on it differs from the cell around it.
   auto chip = rgbAt(t11->dim->x, t11->dim->y);
   EXPECT_NE(chip, cell);
 
-  TTile::chainImg = TTile::chain2Img = nullptr;
+  Tile::chainImg = Tile::doubleChainImg = nullptr;
   backgroundList().clear();
 }
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "board/Chip.h"
 #include "board/Tile.h"
 #include "fx/Flying.h"
@@ -45,32 +45,32 @@ TEST_F(GameWindow, FlyingWindowFlightsInMidAirAndFireworksOverABackground) {
   delta = 1;
   setupParticles();
   setupFireWorks();
-  ASSERT_NE(TFireWork::fireWorkImages.at(0), nullptr);
-  setupFlyingNapis();
-  if (!TFlyingNapis::napisFonts[0])
-    TFlyingNapis::napisFonts = {TMyFont::get("gfx/fonts/DejaVuSans-Bold.ttf", 72),
-                                TMyFont::get("gfx/fonts/DejaVuSans-Bold.ttf", 120)};
+  ASSERT_NE(FireWork::fireWorkImages.at(0), nullptr);
+  setupFlyingCaptions();
+  if (!FlyingCaption::captionFonts[0])
+    FlyingCaption::captionFonts = {FontCache::get("gfx/fonts/DejaVuSans-Bold.ttf", 72),
+                                FontCache::get("gfx/fonts/DejaVuSans-Bold.ttf", 120)};
   auto back = plat::loadImage("gfx/backgrounds/back-3.jpg");
   ASSERT_NE(back, nullptr);
 
-  std::vector<TChipDataPtr> kinds;
+  std::vector<ChipDataPtr> kinds;
   for (int k = 1; k <= 8; ++k) {
-    auto cd = std::make_shared<TChipData>();
+    auto cd = std::make_shared<ChipData>();
     cd->id = k;
     cd->puzzleChip = k == 8;
     cd->gfx = midImage(k == 8 ? "gfx/chips/puzzle-chip.png" : "gfx/chips/chip-" + std::to_string(k) + ".png");
     ASSERT_NE(cd->gfx, nullptr) << k;
-    cd->rgb = TRGB{60 + 25 * k, 200 - 20 * k, 90 + 15 * k};
+    cd->rgb = Colour{60 + 25 * k, 200 - 20 * k, 90 + 15 * k};
     kinds.push_back(cd);
   }
-  auto plain = std::make_shared<TTileData>();
+  auto plain = std::make_shared<TileData>();
   plain->id = 1;
   plain->gfx = midImage("gfx/tiles/tile1.png");
   ASSERT_NE(plain->gfx, nullptr);
   auto makeTile = [&](float x, float y, int kind) {
-    auto t = std::make_shared<TTile>();
+    auto t = std::make_shared<Tile>();
     t->td = plain;
-    t->dim = newDimAt(static_cast<int>(x), static_cast<int>(y));
+    t->dim = newRectAt(static_cast<int>(x), static_cast<int>(y));
     t->setChip(createChip(kinds[kind]));
     return t;
   };
@@ -81,10 +81,10 @@ TEST_F(GameWindow, FlyingWindowFlightsInMidAirAndFireworksOverABackground) {
     auto src = createChip(kinds[0]);
     src->screenX = 80.f + 60 * i;
     src->screenY = 420;
-    createChipFantom(*src)->moveTo(*target->dim, target->chip);
+    createChipGhost(*src)->moveTo(*target->dim, target->chip);
   }
   // Tiles flying in from above, and one debris of a dead board falling.
-  std::vector<std::shared_ptr<TTile>> tiles;
+  std::vector<std::shared_ptr<Tile>> tiles;
   for (int i = 0; i < 3; ++i) {
     tiles.push_back(makeTile(620.f + 42 * i, 600, i + 1));
     auto f = createFlyingTile(tiles.back().get());
@@ -92,28 +92,28 @@ TEST_F(GameWindow, FlyingWindowFlightsInMidAirAndFireworksOverABackground) {
     f->speed = 0.02f;
   }
   auto falling = makeTile(860, 300, 4);
-  generateOdpad(falling.get(), 0);
+  generateDebris(falling.get(), 0);
   // A piece leaving the board, a resource flying to its slot, a jigsaw piece.
   auto piece = makeTile(420, 520, 7);
-  generateOdpadDown(piece.get(), 0);
+  generateDebrisDown(piece.get(), 0);
   piece->setChip(nullptr);
   generateFlyingRes(300, 650, kinds[2], 3, 0);
   createFlyingPuzzle(kinds[5]->gfx, 120, 700, 240, 415, 1, 0);
-  createFlyingNapis("Level 7", 1, -300, 330, 512, TRGB{255, 255, 255}, 1, 0);
+  createFlyingCaption("Level 7", 1, -300, 330, 512, Colour{255, 255, 255}, 1, 0);
   fireworkBurst(760, 220);
 
   for (int i = 0; i < 14; ++i) {
     plat::advanceFakeClock(1000.0 / 60.0);
-    updateFantoms();
+    updateGhosts();
     updateFlyingTiles();
-    updateOdpady();
+    updateDebris();
     updateFlyingResources();
     updateFlyingPuzzles();
-    updateNapisy();
-    TFireWork::updateAll();
+    updateCaptions();
+    FireWork::updateAll();
     updateParticles();
   }
-  EXPECT_EQ(fantomList.size(), 4u) << "still on their way";
+  EXPECT_EQ(ghostList.size(), 4u) << "still on their way";
   EXPECT_EQ(flyingTileList.size(), 3u);
 
   g.setClsColour(12, 12, 12);
@@ -126,13 +126,13 @@ TEST_F(GameWindow, FlyingWindowFlightsInMidAirAndFireworksOverABackground) {
   g.drawImage(back, 0, 0);
   plat::Pixmap before = g.readBackBuffer();
   drawFlyingTiles();
-  drawOdpady();
-  drawFantoms();
+  drawDebris();
+  drawGhosts();
   drawFlyingPuzzles();
   drawFlyingResources();
   drawParticles();
-  TFireWork::drawAll();
-  drawNapisy();
+  FireWork::drawAll();
+  drawCaptions();
   plat::Pixmap pm = g.readBackBuffer();
   g.flip(0);
   keep(pm, "fx-flying.png");
@@ -146,21 +146,21 @@ TEST_F(GameWindow, FlyingWindowFlightsInMidAirAndFireworksOverABackground) {
   EXPECT_GT(changed, 20);
 
   setFlightTargets(nullptr);
-  fantomList.clear();
+  ghostList.clear();
   dropFlyingTiles();
-  dropOdpady();
+  dropDebris();
   fireWorkList.clear();
-  napisList.clear();
+  captionList.clear();
   flyingPuzzleList.clear();
   flyingResList.clear();
   particleList.clear();
-  TFireWork::fireWorkImages.clear();
-  TFlyingNapis::napisFonts.clear();
-  TParticle::images.clear();
-  TScoreParticle::digits.clear();
-  TTextParticle::captions.clear();
-  TPlateParticle::shards.clear();
-  TMyFont::clearCache();
+  FireWork::fireWorkImages.clear();
+  FlyingCaption::captionFonts.clear();
+  Particle::images.clear();
+  ScoreParticle::digits.clear();
+  TextParticle::captions.clear();
+  PlateParticle::shards.clear();
+  FontCache::clearCache();
 }
 
 }  // namespace

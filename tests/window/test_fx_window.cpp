@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "board/Tile.h"
 #include "fx/Emitter.h"
 #include "fx/ParticleGenerators.h"
@@ -30,13 +30,13 @@ TEST_F(GameWindow, FxWindowParticlesAndASparkleOverABackground) {
   plat::seedRandom(11);
   delta = 1;
   setupParticles();
-  for (int k = 0; k < 8; ++k) ASSERT_NE(TParticle::image(k), nullptr) << k;
+  for (int k = 0; k < 8; ++k) ASSERT_NE(Particle::image(k), nullptr) << k;
   auto back = plat::loadImage("gfx/backgrounds/back-3.jpg");
   ASSERT_NE(back, nullptr);
   particleList.clear();
   emitterList.clear();
 
-  auto burst = [](int x, int y, TRGB c) {
+  auto burst = [](int x, int y, Colour c) {
     for (int i = 0; i < 21; ++i)
       generateBurstParticleAlpha(x + plat::randInt(-10, 10), y + plat::randInt(-10, 10), c, -1000);
     for (int i = 0; i < 42; ++i)
@@ -50,19 +50,19 @@ TEST_F(GameWindow, FxWindowParticlesAndASparkleOverABackground) {
     }
   };
 
-  auto target = std::make_shared<TTile>();
-  target->dim = newDimAt(860, 560);
+  auto target = std::make_shared<Tile>();
+  target->dim = newRectAt(860, 560);
   generateTileBreakParticles(1, 250, 420);
   generateChainBreakParticles(380, 420);
   frames(4);
   // Starts 10 frames before the picture so it is half way along its elbow.
   createBonusEmitter(target.get(), 640, 200, 200, 300, {}, 15);
-  burst(200, 200, TRGB{235, 80, 60});
-  burst(260, 230, TRGB{90, 160, 240});
-  generateExplosionParticles(480, 250, 0, TRGB{255, 220, 120});
+  burst(200, 200, Colour{235, 80, 60});
+  burst(260, 230, Colour{90, 160, 240});
+  generateExplosionParticles(480, 250, 0, Colour{255, 220, 120});
   for (int i = 0; i < 8; ++i) {
     generateBlueBurstParticle(700 + plat::randInt(-60, 60), 420 + plat::randInt(-20, 80));
-    generateBigBurstParticle(560 + plat::randInt(-20, 20), 560 + plat::randInt(-20, 20), TRGB{250, 230, 120});
+    generateBigBurstParticle(560 + plat::randInt(-20, 20), 560 + plat::randInt(-20, 20), Colour{250, 230, 120});
   }
   generateScoreParticle(150, 200, 320);
   generateNumberAndTextParticle(7, 9, 420, 650);
@@ -96,10 +96,10 @@ TEST_F(GameWindow, FxWindowParticlesAndASparkleOverABackground) {
 
   particleList.clear();
   emitterList.clear();
-  TParticle::images.clear();
-  TScoreParticle::digits.clear();
-  TTextParticle::captions.clear();
-  TPlateParticle::shards.clear();
+  Particle::images.clear();
+  ScoreParticle::digits.clear();
+  TextParticle::captions.clear();
+  PlateParticle::shards.clear();
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Canvas.h"
-#include "app/Screen.h"
-#include "gui/Belka.h"
+#include "core/Canvas.h"
+#include "screens/Screen.h"
+#include "gui/MenuBar.h"
 #include "gui/Button.h"
 #include "gui/Font.h"
 #include "gui/Gui.h"
@@ -36,18 +36,18 @@ TEST_F(GameWindow, GuiScreenshotSampleLayoutWithEveryWidget) {
   ASSERT_TRUE(t1->oknoImg[2] && t2->oknoImg[8] && t1->bar[1]);
 
   auto gui = loadGui("gfx/gui/sample/sample.gui");
-  ASSERT_GE(gui->_listaObiektow.size(), 15u);
-  auto bar = gui->getItemAs<TBelka>("menu");
-  auto entry = gui->getItemAs<TTextEntry>("name");
+  ASSERT_GE(gui->objects.size(), 15u);
+  auto bar = gui->getItemAs<MenuBar>("menu");
+  auto entry = gui->getItemAs<TextEntry>("name");
   ASSERT_TRUE(bar && entry);
-  auto font = TMyFont::get("gfx/fonts/Bookman.ttf", 18);
+  auto font = FontCache::get("gfx/fonts/Bookman.ttf", 18);
 
   // A speech box: temat2 over a darkened copy of temat1, 5 px down-right.
   auto shadow = createWindow("shadow", 565, 205, 380, 150, t1, 0, 0, 1, 0);
   shadow->setRGB(0, 0, 0);
   shadow->_alpha = 0.4f;
   auto box = createWindow("speech", 560, 200, 380, 150, t2, 0, 0, 1, 0);
-  auto words = TText::create("words", "Woof! Hover the buttons, open the Game menu and type your name.", 590, 225,
+  auto words = TextLabel::create("words", "Woof! Hover the buttons, open the Game menu and type your name.", 590, 225,
                               320, font, "LEFT", 1, 1);
   words->setRGB(58, 38, 21);
 
@@ -102,5 +102,5 @@ TEST_F(GameWindow, GuiScreenshotSampleLayoutWithEveryWidget) {
 
   globalThemes().clear();
   currentTheme() = nullptr;
-  TMyFont::clearCache();
+  FontCache::clearCache();
 }

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "app/Globals.h"
-#include "app/Options.h"
-#include "app/Screen.h"
+#include "screens/Options.h"
+#include "screens/Screen.h"
 #include "gui/Font.h"
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-struct SplashScreen : TEkran {
+struct SplashScreen : Screen {
   plat::ImagePtr picture = plat::loadImage("gfx/branding/partnerscreen-1.jpg");
   void draw() override {
     auto& g = plat::gfx();
@@ -39,18 +39,18 @@ class OptionsWindow : public GameWindow {
     std::filesystem::create_directories(userDir + "/Data");
     setVirtualCanvas(1024, 768, 3);
     plat::useFakeClock(10000);
-    TDeltaTime::global().OldTime = plat::millisecs();
+    FrameTimer::global().oldTime = plat::millisecs();
     plat::input().reset();
-    options() = TOptions();
+    options() = Options();
     options().fullScreen = 0;
     options().setup();
   }
   void TearDown() override {
     if (!oldUserDir.empty() || !userDir.empty()) {
-      options() = TOptions();
+      options() = Options();
       userDir = oldUserDir;
     }
-    TMyFont::clearCache();
+    FontCache::clearCache();
     globalFonts().clear();
     globalThemes().clear();
     currentTheme() = nullptr;
@@ -59,7 +59,7 @@ class OptionsWindow : public GameWindow {
   // Runs overlay frames with the pointer at (x, y) and gives the last one.
   static plat::Pixmap shoot(int frames, float x, float y) {
     auto& g = plat::gfx();
-    TOptions& o = options();
+    Options& o = options();
     plat::Pixmap pm;
     for (int i = 0; i < frames; ++i) {
       plat::input().moveMouse(x, y);
@@ -78,8 +78,8 @@ class OptionsWindow : public GameWindow {
 TEST_F(OptionsWindow, OverlayOverTheSplash) {
   SplashScreen below;
   ASSERT_TRUE(below.picture);
-  TOptions& o = options();
-  ASSERT_TRUE(o.Gui);
+  Options& o = options();
+  ASSERT_TRUE(o.gui);
   o.musicVol = 0.3f;
   o.soundVol = 0.75f;
   o.prepare(&below);
@@ -89,7 +89,7 @@ TEST_F(OptionsWindow, OverlayOverTheSplash) {
   keep(pm, "options-overlay.png");
   EXPECT_EQ(o.alpha, 1);
   EXPECT_EQ(o.fade, 0.5f);
-  EXPECT_GT(o.zarAlpha, 0.9f);
+  EXPECT_GT(o.helpTipAlpha, 0.9f);
 
   auto bright = [&](int x, int y) {
     const uint8_t* p = pm.at(x, y);
@@ -107,12 +107,12 @@ TEST_F(OptionsWindow, OverlayOverTheSplash) {
 
   // Below the play screen: restart and main menu instead of credits and
   // gallery.
-  o.playScreen = &below;
+  o.playScreenPtr = &below;
   o.prepare(&below);
   plat::Pixmap play = shoot(45, 900, 700);
   keep(play, "options-overlay-play.png");
-  EXPECT_EQ(o.Gui->getItem("restart")->_v, 1);
-  EXPECT_EQ(o.Gui->getItem("gallery")->_v, 0);
+  EXPECT_EQ(o.gui->getItem("restart")->_v, 1);
+  EXPECT_EQ(o.gui->getItem("gallery")->_v, 0);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/Canvas.h"
+#include "core/Canvas.h"
 #include "app/Globals.h"
-#include "app/Screen.h"
+#include "screens/Screen.h"
 #include "platform/Clock.h"
 #include "platform/Font.h"
 #include "platform/Graphics.h"

@@ -17,8 +17,8 @@
 // exactly the empty card's outline (the gallery's hover shape).
 #include "../artgen/dog_table.h"
 
-#include "data/RCMFile.h"
-#include "screens/PuzzleLevel.h"
+#include "data/DataFile.h"
+#include "campaign/PuzzleLevel.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
@@ -412,8 +412,8 @@ int check(const std::vector<Stage>& stages, Measure& m, const fs::path& content,
     const auto names = textLines(content / "txt/eng/dogNames.txt", pr);
     const auto lines = textLines(content / "txt/eng/dogs.txt", pr);
     textLines(content / "data/dogs.dat", pr);
-    auto dogs = loadRCMFile(root + "data/dogs.dat");
-    auto list2 = loadRCMFile(root + "data/puzzlelist2.dat");
+    auto dogs = loadDataFile(root + "data/dogs.dat");
+    auto list2 = loadDataFile(root + "data/puzzlelist2.dat");
     const int n = int(dogs->getFloat("dogs::i"));
     if (n != int(stages.size()))
         pr.add("data/dogs.dat has " + std::to_string(n) + " dogs for " + std::to_string(stages.size()) + " stages");
@@ -478,7 +478,7 @@ int check(const std::vector<Stage>& stages, Measure& m, const fs::path& content,
             continue;
         }
         textLines(content / jig, pr);
-        auto raw = loadRCMFile(root + jig);
+        auto raw = loadDataFile(root + jig);
         auto level = loadPuzzleLevel(root + jig, 0, false);
         const int pieces = int(level->allPuzzles.size());
         const int unlocked = int(list2->getFloat("puzzles::level" + std::to_string(s.last)));
@@ -495,7 +495,7 @@ int check(const std::vector<Stage>& stages, Measure& m, const fs::path& content,
         for (const auto& piece : level->allPuzzles) {
             if (!ids.insert(piece->id).second)
                 pr.add(who + "piece id " + std::to_string(piece->id) + " is used twice");
-            std::istringstream ns(piece->sasiedziTxt);
+            std::istringstream ns(piece->neighbourIds);
             int q = 0;
             while (ns >> q)
                 near[piece->id].insert(q);

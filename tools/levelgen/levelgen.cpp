@@ -22,10 +22,10 @@
 
 #include "board/Catalogs.h"
 #include "board/Level.h"
-#include "board/M3Game.h"
-#include "data/RCMFile.h"
+#include "board/BoardController.h"
+#include "data/DataFile.h"
 #include "platform/Files.h"
-#include "screens/CampaignCheck.h"
+#include "app/CampaignCheck.h"
 
 namespace {
 
@@ -246,11 +246,11 @@ const std::vector<std::string>& shapesFor(int level) {
 
 class LevelMaker {
  public:
-  LevelMaker(TM3Game& g, const Plan& plan) : g_(g), plan_(plan) {}
+  LevelMaker(BoardController& g, const Plan& plan) : g_(g), plan_(plan) {}
 
   // Builds the level of design d with content scale `amount` (1 = the
   // design's share of breakable cells), checked by the campaign rules.
-  std::shared_ptr<TLevel> make(const Design& d, double amount, int shrink, uint64_t variant,
+  std::shared_ptr<Level> make(const Design& d, double amount, int shrink, uint64_t variant,
                                std::vector<std::string>& why) {
     Rng rng(plan_.seed * 1000003ull + static_cast<uint64_t>(d.level) * 7919ull + variant);
     // Size grows through the campaign, with some play either way.
@@ -261,13 +261,13 @@ class LevelMaker {
     Mask m = shapeMask(shape, R, C, rng);
     fixShape(m);
 
-    auto L = std::make_shared<TLevel>();
-    L->m3Game = &g_;
+    auto L = std::make_shared<Level>();
+    L->boardController = &g_;
     L->settings = g_.settings;
     L->rows = R;
     L->cols = C;
     L->matchType = d.mode;
-    L->czas = L->maxCzas = plan_.maxTime;
+    L->timeLimit = L->maxTime = plan_.maxTime;
     L->collect = 3;
     L->backGround = getBackground(d.background);
     L->createEmptyTilesTab();
@@ -288,8 +288,8 @@ class LevelMaker {
     for (int attempt = 0; attempt < 50; ++attempt) {
       fillColours(*L, d, rng);
       L->CreateLevelFrames();
-      auto reread = loadLevelFrom(*parseRCMText(L->saveText(), "new level"), g_);
-      why = checkLevelRules(g_, *parseRCMText(L->saveText(), "new level"), reread, d.level);
+      auto reread = loadLevelFrom(*parseDataText(L->saveText(), "new level"), g_);
+      why = checkLevelRules(g_, *parseDataText(L->saveText(), "new level"), reread, d.level);
       if (why.empty()) return L;
     }
     return nullptr;
@@ -318,12 +318,12 @@ class LevelMaker {
     }
   }
 
-  static bool real(const TLevel& L, int r, int c) {
-    TTile* t = L.at(r, c);
+  static bool real(const Level& L, int r, int c) {
+    Tile* t = L.at(r, c);
     return t && t->kindId() != 0;
   }
 
-  void placePieces(TLevel& L, const Design& d, Rng& rng) {
+  void placePieces(Level& L, const Design& d, Rng& rng) {
     // Columns whose cells below the piece run straight to the bottom (or a
     // hole): the piece drops out once they are cleared.
     std::vector<std::pair<int, int>> spots;
@@ -351,7 +351,7 @@ class LevelMaker {
     }
   }
 
-  void placeBreakables(TLevel& L, const Design& d, double amount, Rng& rng) {
+  void placeBreakables(Level& L, const Design& d, double amount, Rng& rng) {
     int realCells = 0;
     for (auto& t : L.tile) realCells += t->kindId() != 0;
     // The share of breakable cells and of cells that take two hits.
@@ -382,7 +382,7 @@ class LevelMaker {
       if (want <= 0) break;
       const int kind = rng.unit() < twoHits ? 3 : 2;
       for (int c : {rc.second, L.cols - 1 - rc.second}) {
-        TTile* t = L.at(rc.first, c);
+        Tile* t = L.at(rc.first, c);
         if (t->kindId() == 1 && !t->chip) {
           t->td = g_.getTileData(kind);
           --want;
@@ -391,14 +391,14 @@ class LevelMaker {
     }
   }
 
-  void placeChains(TLevel& L, const Design& d, Rng& rng) {
+  void placeChains(Level& L, const Design& d, Rng& rng) {
     if (d.level < plan_.chainsFrom) return;
     int realCells = 0;
     for (auto& t : L.tile) realCells += t->kindId() != 0;
     int want = static_cast<int>(std::lround(realCells * (0.03 + 0.07 * d.global + 0.03 * d.local)));
     for (int tries = 0; want > 0 && tries < 400; ++tries) {
       const int r = rng.in(1, L.rows - 1), c = rng.in(1, L.cols - 2);
-      TTile* t = L.at(r, c);
+      Tile* t = L.at(r, c);
       if (!real(L, r, c) || t->creator || t->chip || t->chain) continue;
       if (std::find(pieceCols_.begin(), pieceCols_.end(), c) != pieceCols_.end()) continue;
       // Both side cells real, so the cell below refills past the chain.
@@ -406,7 +406,7 @@ class LevelMaker {
       bool alone = true;
       for (int dr = -1; dr <= 1; ++dr)
         for (int dc = -1; dc <= 1; ++dc)
-          if (TTile* o = L.at(r + dr, c + dc); o && o->chain) alone = false;
+          if (Tile* o = L.at(r + dr, c + dc); o && o->chain) alone = false;
       if (!alone) continue;
       t->chain = (d.level >= plan_.doubleChainsFrom && rng.unit() < 0.2 + 0.4 * d.global) ? 2 : 1;
       --want;
@@ -414,17 +414,17 @@ class LevelMaker {
   }
 
   // Colours on every cell without a piece; SWAP boards start without a line.
-  void fillColours(TLevel& L, const Design& d, Rng& rng) {
+  void fillColours(Level& L, const Design& d, Rng& rng) {
     for (int r = 0; r < L.rows; ++r)
       for (int c = 0; c < L.cols; ++c) {
-        TTile* t = L.at(r, c);
+        Tile* t = L.at(r, c);
         if (!real(L, r, c) || (t->chip && t->chip->cd->puzzleChip)) continue;
         int id = 0;
         for (int tries = 0; tries < 20; ++tries) {
           id = rng.in(1, d.colours);
           if (d.mode != "SWAP") break;
           auto same = [&](int rr, int cc) {
-            TTile* o = L.at(rr, cc);
+            Tile* o = L.at(rr, cc);
             return o && o->chip && o->chip->cd->id == id;
           };
           if (!(same(r, c - 1) && same(r, c - 2)) && !(same(r - 1, c) && same(r - 2, c))) break;
@@ -433,7 +433,7 @@ class LevelMaker {
       }
   }
 
-  TM3Game& g_;
+  BoardController& g_;
   const Plan& plan_;
   std::vector<int> pieceCols_;
 };
@@ -515,15 +515,15 @@ struct Timing {
   double worst = 0;
 };
 
-Timing timeLevel(TM3Game& g, const std::string& text, int level, int tries) {
+Timing timeLevel(BoardController& g, const std::string& text, int level, int tries) {
   Timing t;
   t.allWon = true;
   for (int k = 0; k < tries; ++k) {
     auto L = loadLevelForPlay(g, text);
-    L->czas = L->maxCzas = 1200;  // time to finish, whatever it takes
-    TPaceOptions pace;
+    L->timeLimit = L->maxTime = 1200;  // time to finish, whatever it takes
+    PaceOptions pace;
     pace.checkInvariants = false;  // the campaign check watches the board
-    const TPacedRun r = playLevelPaced(g, L, level, 0xC0FFEEull + static_cast<uint64_t>(level) * 131ull + k, pace);
+    const PacedRun r = playLevelPaced(g, L, level, 0xC0FFEEull + static_cast<uint64_t>(level) * 131ull + k, pace);
     g.setLevel(nullptr);
     t.allWon &= r.won && r.violations.empty();
     t.worst = std::max(t.worst, r.seconds);
@@ -532,7 +532,7 @@ Timing timeLevel(TM3Game& g, const std::string& text, int level, int tries) {
 }
 
 bool writeLists(const std::string& out, const std::vector<Design>& d, const Plan& plan) {
-  auto quest = createRCMFile();
+  auto quest = createDataFile();
   quest->setFloat("levels::i", kCampaignLevels);
   for (int n = 1; n <= kCampaignLevels; ++n) {
     const std::string k = "levels::lvl" + std::to_string(n) + "::";
@@ -540,9 +540,9 @@ bool writeLists(const std::string& out, const std::vector<Design>& d, const Plan
     quest->setFloat(k + "id", n);
   }
   // The free-play list is read but no screen offers it: it stays empty.
-  auto free = createRCMFile();
+  auto free = createDataFile();
   free->setFloat("levels::i", 0);
-  auto list2 = createRCMFile();
+  auto list2 = createDataFile();
   list2->setFloat("puzzles::i", kCampaignLevels);
   std::string list1;
   std::vector<int> cumulative(kCampaignLevels + 1, 0);
@@ -594,7 +594,7 @@ int main(int argc, char** argv) {
     std::cout << "levelgen: no game folder " << game << "\n";
     return 2;
   }
-  TM3Game g;
+  BoardController g;
   loadCampaignCatalogs(g);
   plat::createFolder(out + "/data/levels");
   const auto ds = designs(plan);
@@ -609,7 +609,7 @@ int main(int argc, char** argv) {
     // bot needs over the design's share lands within the plan's times.
     double amount = 1.0;
     int shrink = 0;  // rows and columns taken off a board that takes too long
-    std::shared_ptr<TLevel> best;
+    std::shared_ptr<Level> best;
     int bestTime = 0;
     double bestShare = 0;
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -655,7 +655,7 @@ int main(int argc, char** argv) {
       ++failed;
       continue;
     }
-    best->czas = best->maxCzas = bestTime;
+    best->timeLimit = best->maxTime = bestTime;
     const std::string path = out + "/data/levels/level-" + std::to_string(n) + ".lvl";
     if (!best->save(path)) {
       std::cout << "levelgen: cannot write " << path << "\n";

@@ -1,0 +1,109 @@
+#include "app/ScreenTable.h"
+
+#include <iostream>
+
+#include "app/Harness.h"
+#include "app/HarnessLevel.h"
+#include "app/Startup.h"
+#include "screens/Options.h"
+#include "board/Catalogs.h"
+#include "campaign/LevelManager.h"
+#include "screens/LoseScreen.h"
+#include "screens/PlayScreen.h"
+#include "campaign/Profile.h"
+#include "screens/WinScreen.h"
+
+namespace {
+
+bool startPlay(const std::string& arg) {
+  if (arg.empty()) {
+    std::cout << "--screen play needs a level: play:N or play:FILE.lvl" << std::endl;
+    return false;
+  }
+  return startHarnessLevel(arg, Harness::get().options().bot);
+}
+
+bool onlyOverPlay(const std::string&) {
+  std::cout << "The summaries are shown by the play screen at the end of a level: try --screen play:N." << std::endl;
+  return false;
+}
+
+}  // namespace
+
+std::vector<ScreenRow>& screenRows() {
+  static std::vector<ScreenRow> rows = {
+      {"play", Command::PlayLevel, LoadingStep::PlayScreen, [] -> Screen& { return playScreen(); }, startPlay},
+      {"options", Command::None, LoadingStep::None, [] -> Screen& { return options(); }},
+      {"win-summary", Command::None, LoadingStep::WinScreen, [] -> Screen& { return winScreen(); }, onlyOverPlay},
+      {"lose-summary", Command::None, LoadingStep::LoseScreen, [] -> Screen& { return loseScreen(); }, onlyOverPlay},
+  };
+  return rows;
+}
+
+std::vector<ServiceRow>& serviceRows() {
+  static std::vector<ServiceRow> rows = {
+      {LoadingStep::Backgrounds, [] { loadBackgrounds(); }},
+      {LoadingStep::LevelLists, [] { levelManager().setup(); }},
+      {LoadingStep::Profiles,
+       [] {
+         loadProfilesAtStart();
+         // Only now is there a list worth writing at exit.
+         startupWiring().saveProfiles = [] { profileList().save(); };
+       }},
+  };
+  return rows;
+}
+
+const ScreenRow* findScreen(std::string_view name) {
+  for (const ScreenRow& r : screenRows())
+    if (name == r.name) return &r;
+  return nullptr;
+}
+
+const ScreenRow* screenFor(Command c) {
+  if (c == Command::None) return nullptr;
+  for (const ScreenRow& r : screenRows())
+    if (r.command == c) return &r;
+  return nullptr;
+}
+
+std::string screenNames() {
+  std::string out;
+  for (const ScreenRow& r : screenRows()) {
+    if (!out.empty()) out += ", ";
+    out += r.name;
+  }
+  return out;
+}
+
+const char* loadingStepName(LoadingStep s) {
+  switch (s) {
+    case LoadingStep::None: return "none";
+    case LoadingStep::PlayScreen: return "play screen";
+    case LoadingStep::Story: return "story";
+    case LoadingStep::MainMenu: return "main menu";
+    case LoadingStep::LoseScreen: return "lose summary";
+    case LoadingStep::WinScreen: return "win summary";
+    case LoadingStep::PopUp: return "pop-up";
+    case LoadingStep::QuestContinue: return "quest continue";
+    case LoadingStep::TextEntry: return "text entry";
+    case LoadingStep::Backgrounds: return "backgrounds";
+    case LoadingStep::ParticleImages: return "particle images";
+    case LoadingStep::DogShow: return "dog show";
+    case LoadingStep::LevelLists: return "level lists";
+    case LoadingStep::ProfileManager: return "profile manager";
+    case LoadingStep::ModeSelection: return "mode selection";
+    case LoadingStep::PowerUps: return "power-ups";
+    case LoadingStep::EndOfGame: return "end of game";
+    case LoadingStep::DressUp: return "dress-up";
+    case LoadingStep::Particles: return "particles";
+    case LoadingStep::Credits: return "credits";
+    case LoadingStep::Tutorial: return "tutorial";
+    case LoadingStep::Profiles: return "profiles";
+    case LoadingStep::Jigsaw: return "jigsaw";
+    case LoadingStep::FlyingCaptions: return "flying captions";
+    case LoadingStep::Fireworks: return "fireworks";
+    case LoadingStep::Gallery: return "gallery";
+  }
+  return "";
+}
