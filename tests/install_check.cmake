@@ -27,6 +27,7 @@ set(expected
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/man/man6/woofmere.6.gz
+  share/doc/woofmere/changelog.gz
   ${icon_dir}/scalable/apps/${APP_ID}.svg)
 set(icon_sizes 16 22 24 32 48 64 128 256)
 foreach(size IN LISTS icon_sizes)
@@ -37,9 +38,27 @@ foreach(path IN LISTS expected)
     fail("missing ${path}")
   endif()
 endforeach()
-if(EXISTS ${prefix}/share/woofmere/icons)
-  fail("the icons were installed into the game folder as well")
+
+# The installed game folder is the build's, file for file, less the icons;
+# fonts are links into the system's font packages and must resolve.
+file(GLOB_RECURSE built RELATIVE ${BUILD}/game ${BUILD}/game/*)
+list(FILTER built EXCLUDE REGEX "^icons/")
+file(GLOB_RECURSE installed RELATIVE ${prefix}/share/woofmere ${prefix}/share/woofmere/*)
+set(missing ${built})
+list(REMOVE_ITEM missing ${installed})
+set(extra ${installed})
+list(REMOVE_ITEM extra ${built})
+if(missing)
+  fail("not installed from the game folder: ${missing}")
 endif()
+if(extra)
+  fail("installed into the game folder but not built there: ${extra}")
+endif()
+foreach(path IN LISTS installed)
+  if(NOT EXISTS ${prefix}/share/woofmere/${path})
+    fail("share/woofmere/${path} is a broken link")
+  endif()
+endforeach()
 
 # A desktop picks an icon by the folder's size, so each PNG must really be
 # that size (IHDR: width and height, big-endian, at bytes 16..23).
