@@ -150,6 +150,7 @@ if(WOOFMERE_TESTS)
   add_test(NAME install_layout_and_run
     COMMAND ${CMAKE_COMMAND}
       -DBUILD=${CMAKE_BINARY_DIR}
+      -DGAME=${WOOFMERE_GAME_DIR}
       -DWORK=${CMAKE_BINARY_DIR}/test-output/install
       -DAPP_ID=${WOOFMERE_APP_ID}
       -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}

@@ -2,7 +2,7 @@
 # it: the layout, the menu entry and listing (by the freedesktop and AppStream
 # validators), the icons' sizes, and the installed game playing a level from
 # an unrelated working folder without writing into its own prefix.
-#   cmake -DBUILD=... -DWORK=... -DAPP_ID=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P install_check.cmake
+#   cmake -DBUILD=... -DGAME=... -DWORK=... -DAPP_ID=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P install_check.cmake
 
 set(prefix ${WORK}/prefix)
 file(REMOVE_RECURSE ${WORK})
@@ -41,7 +41,7 @@ endforeach()
 
 # The installed game folder is the build's, file for file, less the icons;
 # fonts are links into the system's font packages and must resolve.
-file(GLOB_RECURSE built RELATIVE ${BUILD}/game ${BUILD}/game/*)
+file(GLOB_RECURSE built RELATIVE ${GAME} ${GAME}/*)
 list(FILTER built EXCLUDE REGEX "^icons/")
 file(GLOB_RECURSE installed RELATIVE ${prefix}/share/woofmere ${prefix}/share/woofmere/*)
 set(missing ${built})
