@@ -6,6 +6,7 @@
 // holding the game's font files (gfx/fonts of the assembled game).
 #include "../common/GeneratorMain.h"
 #include "Painters.h"
+#include "icon.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -142,6 +143,10 @@ constexpr ArtEntry registry[] = {
     {"gfx/gui/options/gallery.png", 600, 48, paintOptionsGallery},
     {"gfx/gui/options/restart.png", 600, 48, paintOptionsRestart},
     {"gfx/gui/options/menu.png", 600, 48, paintOptionsMenu},
+    // Installed to share/icons, not into the game's folder.
+    WOOF_ICON(16), WOOF_ICON(22), WOOF_ICON(24), WOOF_ICON(32), WOOF_ICON(48),
+    WOOF_ICON(64), WOOF_ICON(128), WOOF_ICON(256),
+    {WOOF_ICON_PATH("scalable", "svg"), 256, 256, paintAppIcon},
 };
 
 bool endsWith(const std::string& s, const char* tail)
@@ -152,6 +157,10 @@ bool endsWith(const std::string& s, const char* tail)
 
 void render(const ArtEntry& e, const std::filesystem::path& outDir, const ArtEnv& env)
 {
+    if (endsWith(e.path, ".svg")) {
+        writeSvg(e.paint, e.width, e.height, env, outDir / e.path);
+        return;
+    }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
