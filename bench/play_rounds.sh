@@ -6,25 +6,34 @@
 # Comparing binaries in one run keeps a shared machine's load out of the
 # comparison.
 #
-#   bench/play_rounds.sh [-r ROUNDS] [-l LEVEL] [-f FRAMES] [-s] BINARY...
+#   bench/play_rounds.sh [-r ROUNDS] [-l LEVEL] [-f FRAMES] [-s] [-o FRAME] BINARY...
 #
 # -s covers the desktop (full screen) instead of a 1024 x 768 window.
+# -o opens the options overlay (the play screen's menu button) at FRAME
+# with nobody playing, and measures it standing open from 120 frames later.
 # Needs DISPLAY (an Xvfb with Mesa's software GL: LIBGL_ALWAYS_SOFTWARE=1).
 set -e
-rounds=5 level=184 frames=1500 full=""
-while getopts r:l:f:s opt; do
+rounds=5 level=184 frames=1500 full="" overlay=""
+while getopts r:l:f:so: opt; do
   case $opt in
     r) rounds=$OPTARG ;;
     l) level=$OPTARG ;;
     f) frames=$OPTARG ;;
     s) full=1 ;;
+    o) overlay=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -gt 0 ] || { echo "usage: $0 [-r ROUNDS] [-l LEVEL] [-f FRAMES] [-s] BINARY..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [-r ROUNDS] [-l LEVEL] [-f FRAMES] [-s] [-o FRAME] BINARY..." >&2; exit 2; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+play="--bot" from=300
+if [ -n "$overlay" ]; then
+  # The menu button sits at (900, 734) on the 1024 x 768 canvas.
+  printf '%s click 900 734\n' "$overlay" > "$out/overlay.txt"
+  play="--script $out/overlay.txt" from=$((overlay + 120))
+fi
 i=0
 while [ $i -lt "$rounds" ]; do
   n=0
@@ -41,8 +50,8 @@ while [ $i -lt "$rounds" ]; do
       mode="--windowed"
     fi
     game_dir=$(dirname "$bin")/game
-    (cd "$game_dir" && "$bin" $mode --user-dir "$user" --level "$level" --bot --seed 5 \
-        --frames "$frames" --bench --bench-from 300) > "$out/run-$n-$i.txt" 2>&1 || true
+    (cd "$game_dir" && "$bin" $mode --user-dir "$user" --level "$level" $play --seed 5 \
+        --frames "$frames" --bench --bench-from "$from") > "$out/run-$n-$i.txt" 2>&1 || true
     awk -v n=$n '
       /process cpu ms\/frame/ { pm = $6; pp = $8 }
       /frames over 25 ms/ { late = $6 }
@@ -51,7 +60,7 @@ while [ $i -lt "$rounds" ]; do
   done
   i=$((i + 1))
 done
-echo "level $level, $frames frames ($((frames - 300)) measured), $rounds rounds${full:+, full screen}"
+echo "level $level, $frames frames ($((frames - from)) measured), $rounds rounds${full:+, full screen}${overlay:+, options overlay open}"
 echo "binary: process CPU ms/frame median | p99 | frames over 25 ms | peak MiB  (median, lowest..highest over rounds)"
 n=0
 for bin in "$@"; do

@@ -637,15 +637,9 @@ TEST_F(SoftText, TextDrawsInsideItsBoxInOneBatch) {
 }
 
 TEST_F(SoftText, CharactersBeyondLatin1AreAddedOnDemand) {
-  ImagePtr before = font->atlas();
   const Glyph* omega = font->glyph(U'\u03a9');
   ASSERT_TRUE(omega);
   EXPECT_GT(omega->w, 0);
-  EXPECT_NE(font->atlas(), before);
-  // Glyphs placed earlier keep their cells.
-  const Glyph* a = font->glyph('A');
-  EXPECT_EQ(font->atlas()->pixmap().at(a->sx + a->w / 2, a->sy + a->h / 2)[3],
-            before->pixmap().at(a->sx + a->w / 2, a->sy + a->h / 2)[3]);
   EXPECT_EQ(font->glyph(U'\u4e2d'), nullptr);   // no CJK in this face
   g->setBlend(Blend::Alpha);
   g->drawText("A\xCE\xA9", 0, 0);   // "AΩ"

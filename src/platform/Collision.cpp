@@ -24,7 +24,6 @@ std::vector<int> CollisionLayers::collide(const ImagePtr& img, float x, float y,
   int ax = int(std::floor(x - img->handleX())), ay = int(std::floor(y - img->handleY()));
   int asx, asy;
   img->frameOrigin(frame, asx, asy);
-  const Pixmap& apm = img->pixmap();
   for (const Entry& e : entries_) {
     if (!(e.layers & layerMask)) continue;
     int x0 = std::max(ax, e.x), y0 = std::max(ay, e.y);
@@ -33,11 +32,10 @@ std::vector<int> CollisionLayers::collide(const ImagePtr& img, float x, float y,
     if (x0 >= x1 || y0 >= y1) continue;
     int bsx, bsy;
     e.img->frameOrigin(e.frame, bsx, bsy);
-    const Pixmap& bpm = e.img->pixmap();
     bool hit = false;
     for (int yy = y0; yy < y1 && !hit; ++yy) {
       for (int xx = x0; xx < x1; ++xx) {
-        if (apm.at(asx + xx - ax, asy + yy - ay)[3] >= 128 && bpm.at(bsx + xx - e.x, bsy + yy - e.y)[3] >= 128) {
+        if (img->solidAt(asx + xx - ax, asy + yy - ay) && e.img->solidAt(bsx + xx - e.x, bsy + yy - e.y)) {
           hit = true;
           break;
         }

@@ -19,8 +19,9 @@ struct Glyph {
 class ImageFont {
  public:
   // Loads path at `size` pixels. nullptr and a message when the file is
-  // missing or not a font. Covers Latin-1; other characters are rasterised
-  // on first use.
+  // missing or not a font. Covers Latin-1; other characters get a cell on
+  // first use. A glyph's pixels are rasterised the first time glyph() is
+  // asked for it.
   static std::shared_ptr<ImageFont> load(const std::string& path, int size);
   ~ImageFont();
 
@@ -30,13 +31,17 @@ class ImageFont {
   // Width of a UTF-8 string, kerning included.
   float textWidth(const std::string& utf8);
   const Glyph* glyph(char32_t c);             // nullptr when the face lacks it
+  // The glyph's size, offsets and advance, without rasterising it (its
+  // cell may still be empty).
+  const Glyph* metrics(char32_t c);
   float kerning(char32_t left, char32_t right);
+  // Coverage only: one byte a texel, drawn white and tinted by the colour.
   const ImagePtr& atlas() const { return atlas_; }
 
  private:
   ImageFont() = default;
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Impl> impl_;   // the atlas's pixel source holds it weakly
   int size_ = 0;
   float height_ = 0, ascent_ = 0;
   ImagePtr atlas_;

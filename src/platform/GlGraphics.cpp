@@ -211,12 +211,46 @@ class GlGraphics final : public GraphicsCore {
     GLuint id = 0;
     glGenTextures(1, &id);
     if (!id || id >= kMaxTextureHandle) return 0;
-    upload(id, pm, flags, true);
+    upload(id, pm.width, pm.height, pm.rgba.data(), false, flags, true);
+    return id;
+  }
+
+  // Cleared a band at a time: a whole blank page on the CPU was 4 MiB
+  // more at the moment a level starts, which is when memory peaks. The
+  // mipmap chain is made when the first picture lands on it.
+  uint32_t backendCreateBlankTexture(int w, int h, int flags) override {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    if (!id || id >= kMaxTextureHandle) return 0;
+    upload(id, w, h, nullptr, false, flags & ~kMipmappedImage, true);
+    constexpr int kBand = 32;
+    const std::vector<uint8_t> zeros(size_t(w) * kBand * 4, 0);
+    for (int y = 0; y < h; y += kBand)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, std::min(kBand, h - y), GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+    if (flags & kMipmappedImage) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+      textures_[id].mipmapped = true;
+      textures_[id].nearestNow = false;
+    }
+    return id;
+  }
+
+  uint32_t backendCreateCoverageTexture(int w, int h, const uint8_t* cover, int flags) override {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    if (!id || id >= kMaxTextureHandle) return 0;
+    upload(id, w, h, cover, true, flags, true);
     return id;
   }
 
   void backendUpdateTexture(uint32_t handle, const Pixmap& pm, int flags) override {
-    upload(handle, pm, flags, false);
+    upload(handle, pm.width, pm.height, pm.rgba.data(), false, flags, false);
+  }
+
+  void backendUpdateCoverage(uint32_t handle, int x, int y, int w, int h, const uint8_t* cover) override {
+    bindTexture(handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_ALPHA, GL_UNSIGNED_BYTE, cover);
   }
 
   void backendUpdateRegion(uint32_t handle, int x, int y, const Pixmap& pm, int) override {
@@ -327,6 +361,17 @@ class GlGraphics final : public GraphicsCore {
   void onExposed() { showWhole_ = true; }
 
  protected:
+
+  // Keeping 64 MiB of free heap (see the constructor) also keeps what
+  // images let go after their upload and what the driver freed: some 10 MiB
+  // of a play screen stayed resident, freed but never returned. Returning
+  // it now and then costs the driver one round of fresh pages, not one a
+  // batch.
+  void backendReturnFreedMemory() override {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+  }
 
   void backendCanvasChanged() override {
     if (!win_) return;
@@ -621,7 +666,10 @@ class GlGraphics final : public GraphicsCore {
     canvasLost();
   }
 
-  void upload(GLuint id, const Pixmap& pm, int flags, bool fresh) {
+  // A coverage texture is GL_ALPHA: with GL_MODULATE it samples as the
+  // vertex colour with the texel's alpha, which is what white RGBA texels
+  // gave, in a quarter of the memory.
+  void upload(GLuint id, int w, int h, const void* data, bool coverage, int flags, bool fresh) {
     bindTexture(id);
     const bool filtered = (flags & kFilteredImage) != 0;
     const bool mipmapped = filtered && (flags & kMipmappedImage) != 0;
@@ -631,15 +679,15 @@ class GlGraphics final : public GraphicsCore {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     mipmapped ? GL_LINEAR_MIPMAP_LINEAR : (filtered ? GL_LINEAR : GL_NEAREST));
     glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmapped ? GL_TRUE : GL_FALSE);
+    const GLenum format = coverage ? GL_ALPHA : GL_RGBA;
     auto it = textures_.find(id);
-    if (!fresh && it != textures_.end() && it->second.w == pm.width && it->second.h == pm.height) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pm.width, pm.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                      pm.rgba.data());
+    if (!fresh && it != textures_.end() && it->second.w == w && it->second.h == h &&
+        it->second.coverage == coverage) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, format, GL_UNSIGNED_BYTE, data);
     } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pm.width, pm.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   pm.rgba.data());
+      glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_ALPHA8 : GL_RGBA8, w, h, 0, format, GL_UNSIGNED_BYTE, data);
     }
-    textures_[id] = {pm.width, pm.height, filtered, mipmapped, !filtered};
+    textures_[id] = {w, h, filtered, mipmapped, !filtered, coverage};
   }
 
   // Filtered images drawn one texel to one pixel are sampled nearest: the
@@ -752,6 +800,7 @@ class GlGraphics final : public GraphicsCore {
     int w = 0, h = 0;
     bool filtered = false, mipmapped = false;
     bool nearestNow = false;   // current sampling of a filtered texture
+    bool coverage = false;     // GL_ALPHA
   };
   std::unordered_map<uint32_t, TexInfo> textures_;
 };

@@ -214,12 +214,15 @@ void GraphicsCore::releaseAtlasPlace(uint32_t handle) {
 }
 
 bool GraphicsCore::placeOnAtlas(Image* img, uint32_t& handle) {
-  const Pixmap& pm = img->pixmap();
-  if (!img->sharesTexture() || (img->flags() & kDynamicImage) || pm.empty() ||
-      pm.width > kAtlasMaxImage || pm.height > kAtlasMaxImage)
+  if (!img->sharesTexture() || (img->flags() & kDynamicImage) || img->sheetWidth() <= 0 ||
+      img->sheetHeight() <= 0 || img->sheetWidth() > kAtlasMaxImage || img->sheetHeight() > kAtlasMaxImage)
     return false;
+  // A coverage sheet goes on the page as the white texels it stands for.
+  const Pixmap pm = img->coverageOnly() ? whiteWithAlpha(img->sheetWidth(), img->sheetHeight(), img->coverage().data())
+                                        : Pixmap();
+  const Pixmap& sheet = img->coverageOnly() ? pm : img->rgbaPixels();
   const int flags = img->flags() & (kFilteredImage | kMipmappedImage);
-  const int w = pm.width + 2 * kAtlasPad, h = pm.height + 2 * kAtlasPad;
+  const int w = sheet.width + 2 * kAtlasPad, h = sheet.height + 2 * kAtlasPad;
   // Shelves, left to right and top to bottom.
   auto fit = [w, h](AtlasPage& p, int& x, int& y) {
     int sx = p.shelfX, sy = p.shelfY, sh = p.shelfH;
@@ -244,16 +247,14 @@ bool GraphicsCore::placeOnAtlas(Image* img, uint32_t& handle) {
       break;
     }
   if (!page) {
-    Pixmap blank(kAtlasPage, kAtlasPage);
-    std::fill(blank.rgba.begin(), blank.rgba.end(), uint8_t(0));
-    uint32_t made = backendCreateTexture(blank, flags);
+    uint32_t made = backendCreateBlankTexture(kAtlasPage, kAtlasPage, flags);
     if (!made) return false;
     noteTextureChanged(made);
     pages_.push_back({made, flags});
     page = &pages_.back();
     fit(*page, x, y);
   }
-  backendUpdateRegion(page->handle, x, y, paddedSheet(pm), flags);
+  backendUpdateRegion(page->handle, x, y, paddedSheet(sheet), flags);
   ++page->live;
   img->setAtlasPlace(x + kAtlasPad, y + kAtlasPad);
   handle = page->handle;
@@ -362,6 +363,11 @@ void GraphicsCore::flip(int sync) {
   if (displayOpen()) backendPresent(sync);
   changed_.clear();
   changedWhole_ = false;
+  if (letGo_ >= kReturnAfter || ++framesSinceReturn_ >= kReturnEvery) {
+    backendReturnFreedMemory();
+    letGo_ = 0;
+    framesSinceReturn_ = 0;
+  }
 }
 
 void GraphicsCore::noteChanged(const PixelRect& r) {
@@ -766,7 +772,13 @@ static bool texelAligned(float a, float b, float c, float d, float w, float h, f
 // Whether every texel is opaque, and the box of the texels that show in
 // each cell of the sheet.
 static void analyse(Image* img) {
-  const Pixmap& pm = img->pixmap();
+  if (img->coverageOnly()) {
+    // Glyphs arrive after the upload: the whole sheet may show.
+    img->setOpaque(false);
+    img->setVisibleBoxes({{0, 0, img->sheetWidth(), img->sheetHeight()}});
+    return;
+  }
+  const Pixmap& pm = img->rgbaPixels();
   const int cols = img->cellColumns(), rows = img->cellRows();
   const int cw = std::max(1, img->width()), ch = std::max(1, img->height());
   std::vector<Image::Box> boxes(size_t(cols) * rows);
@@ -795,28 +807,54 @@ static void analyse(Image* img) {
   img->setVisibleBoxes(std::move(boxes));
 }
 
+uint32_t GraphicsCore::createTextureFor(Image* img) {
+  const uint32_t handle =
+      img->coverageOnly()
+          ? backendCreateCoverageTexture(img->sheetWidth(), img->sheetHeight(), img->coverage().data(), img->flags())
+          : backendCreateTexture(img->rgbaPixels(), img->flags());
+  if (handle) noteTextureChanged(handle);
+  return handle;
+}
+
+void GraphicsCore::takeRegions(Image* img, uint32_t handle, bool onAtlas) {
+  for (const Image::Region& r : img->takeRegions()) {
+    if (onAtlas) {
+      backendUpdateRegion(handle, img->atlasX() + r.x, img->atlasY() + r.y, whiteWithAlpha(r.w, r.h, r.cover.data()),
+                          img->flags());
+    } else {
+      backendUpdateCoverage(handle, r.x, r.y, r.w, r.h, r.cover.data());
+    }
+    // The texels were clear and no quad queued so far samples them: those
+    // quads need not be drawn first.
+    noteTextureChanged(handle);
+  }
+}
+
 GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
   uint64_t id = img->texture();
   uint32_t handle = uint32_t(id) & ~kAtlasBit;
   bool onAtlas = (uint32_t(id) & kAtlasBit) != 0;
   if (id == 0 || uint32_t(id >> 32) != generation_) {
+    img->ensurePixels();
     onAtlas = placeOnAtlas(img, handle);
-    if (!onAtlas) {
-      handle = backendCreateTexture(img->pixmap(), img->flags());
-      if (handle) noteTextureChanged(handle);
-    }
+    if (!onAtlas) handle = createTextureFor(img);
     img->setTexture(handle ? makeId(generation_, handle | (onAtlas ? kAtlasBit : 0)) : 0);
     analyse(img);
     ++stats_.uploads;
+    if (handle && img->holdsPixels()) {
+      img->dropPixelsIfRestorable();
+      if (!img->holdsPixels())
+        letGo_ += size_t(img->sheetWidth()) * size_t(img->sheetHeight()) * (img->coverageOnly() ? 1 : 4);
+    }
   } else if (img->dirty()) {
+    img->ensurePixels();
     if (onAtlas) {
       // Changing pixels leave the page for a texture of their own: the
       // page's space is not reused, and the image is likely to change again.
       releaseAtlasPlace(handle);
       img->keepOwnTexture();
       onAtlas = false;
-      handle = backendCreateTexture(img->pixmap(), img->flags());
-      if (handle) noteTextureChanged(handle);
+      handle = createTextureFor(img);
       img->setTexture(handle ? makeId(generation_, handle) : 0);
     } else {
       // Quads already queued must see the old pixels: draw them now.
@@ -824,11 +862,14 @@ GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
         flush();
         if (partial_) resolve(false);
       }
-      backendUpdateTexture(handle, img->pixmap(), img->flags());
+      backendUpdateTexture(handle, img->rgbaPixels(), img->flags());
       noteTextureChanged(handle);
       img->setTexture(id);
     }
     analyse(img);
+    ++stats_.uploads;
+  } else if (img->hasRegions()) {
+    takeRegions(img, handle, onAtlas);
     ++stats_.uploads;
   }
   TexturePlace place;
@@ -838,8 +879,8 @@ GraphicsCore::TexturePlace GraphicsCore::textureFor(Image* img) {
     place.y = float(img->atlasY());
     place.invW = place.invH = 1.0f / kAtlasPage;
   } else {
-    place.invW = 1.0f / img->pixmap().width;
-    place.invH = 1.0f / img->pixmap().height;
+    place.invW = 1.0f / img->sheetWidth();
+    place.invH = 1.0f / img->sheetHeight();
   }
   return place;
 }
@@ -857,7 +898,7 @@ static void emitQuad(std::vector<Vertex>& out, const Corner (&c)[4], uint8_t r, 
 
 void GraphicsCore::pushQuad(const Affine& t, float lx0, float ly0, float lx1, float ly1,
                             Image* img, float s0, float t0, float s1, float t1) {
-  if (!displayOpen() || !img || img->pixmap().empty()) return;
+  if (!displayOpen() || !img || img->sheetWidth() <= 0 || img->sheetHeight() <= 0) return;
   const uint8_t alphaByte = uint8_t(std::lround(alpha_ * 255));
   // Fades and glows are often drawn at zero alpha; a software rasteriser
   // would still blend every one of their pixels.

@@ -112,6 +112,14 @@ class GraphicsCore : public Graphics {
   // Replaces the pixels of a rectangle of an existing texture.
   virtual void backendUpdateRegion(uint32_t handle, int x, int y, const Pixmap& pm,
                                    int imageFlags) = 0;
+  // A texture of clear texels (atlas pages start so).
+  virtual uint32_t backendCreateBlankTexture(int w, int h, int imageFlags) {
+    return backendCreateTexture(Pixmap(w, h), imageFlags);
+  }
+  // A coverage texture: one byte a texel, sampled as white with that alpha.
+  virtual uint32_t backendCreateCoverageTexture(int w, int h, const uint8_t* cover, int imageFlags) = 0;
+  // Replaces a rectangle of a coverage texture (rows of w bytes).
+  virtual void backendUpdateCoverage(uint32_t handle, int x, int y, int w, int h, const uint8_t* cover) = 0;
   virtual void backendDestroyTexture(uint32_t handle) = 0;
   // `quads` quads, four vertices each, in order around the quad.
   // `texelAligned`: every quad maps texels one to one onto whole pixels, so
@@ -124,6 +132,13 @@ class GraphicsCore : public Graphics {
   virtual Pixmap backendRead(const PixelRect& rect) = 0;
   // Shows the frame; sync as in Graphics::flip.
   virtual void backendPresent(int sync) = 0;
+
+  // Pixels let go after their upload add up to kReturnAfter bytes, or
+  // kReturnEvery frames went by: the backend may hand freed memory back to
+  // the system.
+  virtual void backendReturnFreedMemory() {}
+  static constexpr size_t kReturnAfter = 1 << 20;
+  static constexpr int kReturnEvery = 120;
 
   // Called when the canvas size asked for changes; the backend resizes its
   // drawing surface (and then calls canvasLost()).
@@ -169,6 +184,10 @@ class GraphicsCore : public Graphics {
     float invW = 1, invH = 1;  // 1 / texture size
   };
   TexturePlace textureFor(Image* img);
+  // A texture made for the image's whole sheet (0 on failure).
+  uint32_t createTextureFor(Image* img);
+  // Coverage written into a sheet since its upload goes to the texture.
+  void takeRegions(Image* img, uint32_t handle, bool onAtlas);
   // Small images share large "atlas" textures, so that a frame of chips,
   // tiles, particles and shapes takes few batches. False when the image
   // must have a texture of its own.
@@ -215,6 +234,8 @@ class GraphicsCore : public Graphics {
   bool usedThisFrame(uint32_t handle) const;
   void noteTextureChanged(uint32_t handle);
   void sizeTiles();
+  size_t letGo_ = 0;   // bytes of pixels let go since memory was last returned
+  int framesSinceReturn_ = 0;
   bool partial_ = true;
   bool canvasValid_ = false;
   bool changedWhole_ = false;

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,16 @@ void Pixmap::fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     rgba[i + 2] = b;
     rgba[i + 3] = a;
   }
+}
+
+Pixmap whiteWithAlpha(int w, int h, const uint8_t* cover) {
+  Pixmap pm(std::max(0, w), std::max(0, h));
+  uint8_t* p = pm.rgba.data();
+  for (size_t i = 0; i < size_t(pm.width) * size_t(pm.height); ++i, p += 4) {
+    p[0] = p[1] = p[2] = 255;
+    p[3] = cover[i];
+  }
+  return pm;
 }
 
 Pixmap Pixmap::crop(int x, int y, int w, int h) const {

@@ -31,6 +31,10 @@ struct Pixmap {
   Pixmap scaled(int w, int h) const;
 };
 
+// Coverage bytes (w x h, rows top to bottom) as white whose alpha is the
+// coverage: how a glyph atlas looks to code that wants RGBA.
+Pixmap whiteWithAlpha(int w, int h, const uint8_t* cover);
+
 // Decoders pick the format from the file's signature, not its extension.
 // A file that is missing or fails to decode gives nullopt and one line on
 // standard output naming the file; they never crash on hostile data.

@@ -97,8 +97,16 @@ class SoftGraphics final : public GraphicsCore {
     textures_[h] = {pm, (flags & kFilteredImage) != 0};
     return h;
   }
+  // Coverage is kept as white RGBA: the same texels a GL_ALPHA texture
+  // samples as, drawn by the same code.
+  uint32_t backendCreateCoverageTexture(int w, int h, const uint8_t* cover, int flags) override {
+    return backendCreateTexture(whiteWithAlpha(w, h, cover), flags);
+  }
   void backendUpdateTexture(uint32_t handle, const Pixmap& pm, int flags) override {
     textures_[handle] = {pm, (flags & kFilteredImage) != 0};
+  }
+  void backendUpdateCoverage(uint32_t handle, int x, int y, int w, int h, const uint8_t* cover) override {
+    backendUpdateRegion(handle, x, y, whiteWithAlpha(w, h, cover), 0);
   }
   void backendUpdateRegion(uint32_t handle, int x, int y, const Pixmap& pm, int) override {
     auto it = textures_.find(handle);

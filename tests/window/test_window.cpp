@@ -244,6 +244,53 @@ TEST_F(Window, ReopeningKeepsTexturesAndFollowsTheNewSize) {
   EXPECT_GE(dh, 600);
 }
 
+// Images read from files and glyph atlases keep no pixels once uploaded:
+// after the context went with every texture they are drawn again from the
+// file and the face, the same as before.
+TEST_F(Window, ALostContextDrawsTheSameAgain) {
+  const std::string dir = std::string(WOOFMERE_OUT_DIR) + "/lost-context";
+  createFolder(dir);
+  Pixmap pm(30, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) {
+      uint8_t* p = pm.at(x, y);
+      p[0] = uint8_t(x * 8);
+      p[1] = uint8_t(y * 12);
+      p[2] = 90;
+      p[3] = uint8_t(x < 15 ? 255 : 120);
+    }
+  ASSERT_TRUE(savePng(dir + "/picture.png", pm));
+  ImagePtr picture = loadImage(dir + "/picture.png");
+  FontPtr small = ImageFont::load(fontPath(), 13);
+  ASSERT_TRUE(picture && small && font);
+  auto scene = [&] {
+    g->setClsColour(20, 30, 40);
+    g->cls();
+    g->setBlend(Blend::Alpha);
+    g->drawImage(picture, 10, 10);
+    g->setScale(1.5f, 1.5f);
+    g->drawImage(picture, 60.5f, 10);
+    g->setFont(font);
+    g->setColour(255, 200, 80);
+    g->drawText("Fetch! \xC3\xA9", 10, 60);
+    g->setFont(small);
+    g->drawText("Sit, stay", 10, 120);
+    g->setScale(1, 1);
+    g->setColour(255, 255, 255);
+    Pixmap shot = g->readBackBuffer().crop(0, 0, 200, 160);
+    g->flip(0);
+    return shot;
+  };
+  const Pixmap before = scene();
+  EXPECT_FALSE(picture->holdsPixels());
+  EXPECT_FALSE(font->atlas()->holdsPixels());
+  g->closeDisplay();
+  ASSERT_TRUE(g->openDisplay(kW, kH, false));
+  const Pixmap after = scene();
+  EXPECT_EQ(after.rgba, before.rgba);
+  EXPECT_GT(g->lastFrameStats().uploads, 0);
+}
+
 TEST_F(Window, PacedFlipWaitsForTheTickWithoutBursting) {
   g->flip(-1);   // anchor
   const uint32_t start = SDL_GetTicks();
