@@ -126,6 +126,13 @@ void NameEntry::control() {
   playfeed::summaryFrame("name-entry", gui.get(), !entry.empty(), {"ok"});
 }
 
+void NameEntry::leave() {
+  // Keys pressed while typing (a space refused as a letter) are hits the
+  // screen below would otherwise take for its own shortcuts.
+  plat::input().flushKeys();
+  plat::input().flushMouse();
+}
+
 void NameEntry::draw() {
   auto& g = plat::gfx();
   drawGui();

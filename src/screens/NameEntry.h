@@ -39,6 +39,7 @@ class NameEntry : public Screen {
   void update() override;
   void draw() override;
   void control() override;
+  void leave() override;
   // One typed character; false when the filter or the length refuses it.
   bool type(char32_t c);
   void confirm();
