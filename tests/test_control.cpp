@@ -55,6 +55,9 @@ struct FakeQuest : QuestHost {
   void startLevel() override { gLog.push_back("start-data"); }
   void clearContinueLevel() override { gLog.push_back("no-continue"); }
   bool levelHasPieces() override { return puzzleLevel; }
+  bool allPieces = false, assembled = false;
+  bool completeStageJigsaw() override { return assembled = allPieces; }
+  bool stageJigsawAssembled() override { return assembled; }
 };
 
 struct ControlTest : ::testing::Test {
@@ -165,13 +168,49 @@ TEST_F(ControlTest, LastLevelEndsTheGameWithoutLoadingALevel) {
 TEST_F(ControlTest, RunGoesOnUntilEndAndMissingScreensSayWhich) {
   Control::run(Command::PlayLevel);  // game -> menu -> END
   EXPECT_EQ(gLog, (std::vector<std::string>{"game", "menu"}));
-  std::erase_if(screenRows(), [](const ScreenRow& r) { return r.command == Command::Jigsaw; });
+  std::erase_if(screenRows(), [](const ScreenRow& r) { return r.command == Command::MainMenu; });
   try {
-    Control::dispatch(Command::Jigsaw);
+    Control::dispatch(Command::MainMenu);
     FAIL() << "expected MissingScreen";
   } catch (const MissingScreen& e) {
-    EXPECT_STREQ(e.what(), "the jigsaw screen");
+    EXPECT_STREQ(e.what(), "the main menu");
   }
+}
+
+TEST_F(ControlTest, QuestScreensNotBuiltAreSteppedOverWithOneLine) {
+  screenRows() = {{"menu", Command::MainMenu, LoadingStep::MainMenu, FakeScreen<0>::instance},
+                  {"play", Command::PlayLevel, LoadingStep::PlayScreen, FakeScreen<1>::instance}};
+  struct Case {
+    const char* what;
+    Command command;
+    int level;
+    bool allPieces;
+    Command next;
+  } cases[] = {
+      {"first story", Command::Story, 1, false, Command::PlayLevel},
+      {"middle story", Command::Story, 13, false, Command::DressUp},
+      {"last story after the gallery", Command::Story, 40, false, Command::MainMenu},
+      {"new stage's gallery", Command::Gallery, 20, false, Command::DressUp},
+      {"jigsaw with pieces to come", Command::Jigsaw, 5, false, Command::PlayLevel},
+      {"jigsaw complete", Command::Jigsaw, 5, true, Command::DressUp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    quest.level = c.level;
+    quest.allPieces = c.allPieces;
+    quest.assembled = false;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Control::dispatch(c.command), c.next);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("not part of this build yet"), std::string::npos) << out;
+  }
+  // After a completed jigsaw the dress-up step moves on to the next stage.
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Control::dispatch(Command::DressUp), Command::NextStage);
+  quest.assembled = false;
+  EXPECT_EQ(Control::dispatch(Command::DressUp), Command::PlayLevel);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
 }
 
 TEST_F(ControlTest, EveryRowOfTheGamesTableHasADistinctNameAndCommand) {

@@ -60,6 +60,16 @@ void GameQuest::bindQuestLevel() {
 }
 void GameQuest::startLevel() { playScreen().setStartData(); }
 void GameQuest::clearContinueLevel() { playScreen().continueLevel = 0; }
+bool GameQuest::completeStageJigsaw() {
+  Profile* p = currentProfile();
+  if (!p || !p->puzzleLevel || !p->allPuzzles()) return false;
+  p->assembled = 1;
+  return true;
+}
+bool GameQuest::stageJigsawAssembled() {
+  Profile* p = currentProfile();
+  return p && p->assembled == 1;
+}
 bool GameQuest::levelHasPieces() {
   const PlayScreen& g = playScreen();
   return g.level && g.level->hasPieces != 0;
@@ -75,8 +85,25 @@ void Control::start() { options().setupMouse(); }
 
 Command Control::runScreenOf(Command command, int arg) {
   const ScreenRow* row = screenFor(command);
-  if (!row) throw MissingScreen(screenDescription(command));
+  if (!row) return stepOver(command, arg);
   return runScreen(row->instance(), arg);
+}
+
+// Until the story, jigsaw, dress-up and gallery screens are built, the quest
+// goes on without them; a screen's row in the table retires its case here.
+Command Control::stepOver(Command missing, int arg) {
+  QuestHost& h = *host();
+  Command next = Command::None;
+  switch (missing) {
+    case Command::Story: next = arg == 2 ? Command::MainMenu : arg == 3 ? Command::DressUp : Command::PlayLevel; break;
+    case Command::Gallery: next = Command::DressUp; break;
+    case Command::Jigsaw: next = h.completeStageJigsaw() ? Command::DressUp : Command::PlayLevel; break;
+    case Command::DressUp: next = h.stageJigsawAssembled() ? Command::NextStage : Command::PlayLevel; break;
+    default: throw MissingScreen(screenDescription(missing));
+  }
+  std::cout << "Woofmere: " << screenDescription(missing) << " is not part of this build yet; going on with "
+            << commandWord(next) << "." << std::endl;
+  return next;
 }
 
 Command Control::runNamedScreen(const char* name, int arg) {

@@ -27,6 +27,10 @@ class QuestHost {
   virtual void startLevel() = 0;
   virtual void clearContinueLevel() = 0;
   virtual bool levelHasPieces() = 0;
+  // For builds without the jigsaw screen: every piece of the stage's jigsaw
+  // is unlocked, and the jigsaw then counts as assembled.
+  virtual bool completeStageJigsaw() { return false; }
+  virtual bool stageJigsawAssembled() { return false; }
 };
 
 // The quest as the game plays it: the current profile and the play screen.
@@ -43,6 +47,8 @@ class GameQuest : public QuestHost {
   void startLevel() override;
   void clearContinueLevel() override;
   bool levelHasPieces() override;
+  bool completeStageJigsaw() override;
+  bool stageJigsawAssembled() override;
 };
 
 // Thrown when a command needs a screen this build lacks.
@@ -72,6 +78,9 @@ class Control {
   // command names; MissingScreen when the table has none.
   static Command runScreenOf(Command command, int arg = 0);
   static Command runNamedScreen(const char* name, int arg = 0);
+  // A quest screen this build lacks is stepped over to the next step that is
+  // built, with one line saying so; MissingScreen for any other screen.
+  static Command stepOver(Command missing, int arg);
 };
 
 // The command a stored word (profile, story file) names; an unknown word is

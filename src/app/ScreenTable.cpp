@@ -12,6 +12,13 @@
 #include "screens/PlayScreen.h"
 #include "campaign/Profile.h"
 #include "screens/WinScreen.h"
+#include "data/Txt.h"
+#include "screens/MainMenu.h"
+#include "screens/ModeSelection.h"
+#include "screens/NameEntry.h"
+#include "screens/PopUp.h"
+#include "screens/ProfileManagerScreen.h"
+#include "screens/QuestContinue.h"
 
 namespace {
 
@@ -28,6 +35,15 @@ bool onlyOverPlay(const std::string&) {
   return false;
 }
 
+// The menu's overlays started on their own are shown over the menu, as
+// still as it stands once it has opened.
+bool overMenu(Screen& overlay) {
+  if (!currentProfile()) useTestProfile();
+  mainMenu().showOpened();
+  overlay.screenBelow = &mainMenu();
+  return true;
+}
+
 }  // namespace
 
 std::vector<ScreenRow>& screenRows() {
@@ -36,6 +52,23 @@ std::vector<ScreenRow>& screenRows() {
       {"options", Command::None, LoadingStep::None, [] -> Screen& { return options(); }},
       {"win-summary", Command::None, LoadingStep::WinScreen, [] -> Screen& { return winScreen(); }, onlyOverPlay},
       {"lose-summary", Command::None, LoadingStep::LoseScreen, [] -> Screen& { return loseScreen(); }, onlyOverPlay},
+      {"menu", Command::MainMenu, LoadingStep::MainMenu, [] -> Screen& { return mainMenu(); }},
+      {"profiles", Command::None, LoadingStep::ProfileManager, [] -> Screen& { return profileManagerScreen(); },
+       [](const std::string&) { return overMenu(profileManagerScreen()); }},
+      {"popup", Command::None, LoadingStep::PopUp, [] -> Screen& { return popUp(); },
+       [](const std::string&) {
+         popUp().question = mainMenu().quitQuestion;
+         return overMenu(popUp());
+       }},
+      {"quest-continue", Command::None, LoadingStep::QuestContinue, [] -> Screen& { return questContinue(); },
+       [](const std::string&) { return overMenu(questContinue()); }},
+      {"name-entry", Command::None, LoadingStep::TextEntry, [] -> Screen& { return nameEntry(); },
+       [](const std::string&) {
+         nameEntry().prompt = PromptTexts::prompt1;
+         return overMenu(nameEntry());
+       }},
+      {"mode-selection", Command::None, LoadingStep::ModeSelection, [] -> Screen& { return modeSelection(); },
+       [](const std::string&) { return overMenu(modeSelection()); }},
   };
   return rows;
 }

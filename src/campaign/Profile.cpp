@@ -264,6 +264,33 @@ void Profile::load(const std::string& path) {
   checkPowerUps();
 }
 
+std::string profileIdOf(const std::string& name) {
+  Profile probe;
+  probe.name = name;
+  return probe.getMyID();
+}
+
+bool renameProfile(Profile& p, const std::string& newName) {
+  const std::string oldName = p.name;
+  const std::string oldFolder = p.folder();
+  p.name = newName;
+  const std::string newFolder = p.folder();
+  if (newFolder == oldFolder) return p.save();
+  const std::string from = oldFolder.substr(0, oldFolder.size() - 1);
+  const std::string to = newFolder.substr(0, newFolder.size() - 1);
+  bool moved = false;
+  if (plat::folderExists(from) && plat::fileKind(to) == plat::FileKind::None) moved = plat::renamePath(from, to);
+  // Moved or not, the new name is written into the profile's own file.
+  if (!p.save()) {
+    if (moved) plat::renamePath(to, from);
+    std::cout << "Profile: could not rename \"" << oldName << "\" to \"" << newName << "\"" << std::endl;
+    p.name = oldName;
+    return false;
+  }
+  p.url = newFolder + "profile.dat";
+  return true;
+}
+
 std::shared_ptr<Profile> loadProfile(const std::string& path) {
   auto p = std::make_shared<Profile>();
   p->load(path);

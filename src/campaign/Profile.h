@@ -110,6 +110,15 @@ class Profile {
   int newStage() const;
 };
 
+// The ID a profile of this name has (see Profile::getMyID).
+std::string profileIdOf(const std::string& name);
+// Gives p a new name. When that changes its ID, the profile's folder moves
+// to the new ID, so its progress follows it whether or not p is the current
+// profile; a stray folder already under the new ID (a deleted player's) is
+// left alone and p is saved over it instead. False, with the old name kept,
+// when neither worked.
+bool renameProfile(Profile& p, const std::string& newName);
+
 // Reads a profile.dat into a new profile (loadProfile of the campaign).
 std::shared_ptr<Profile> loadProfile(const std::string& path);
 

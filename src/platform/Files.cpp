@@ -124,6 +124,18 @@ bool createFolder(const std::string& path) {
   return folderExists(norm);
 }
 
+bool renamePath(const std::string& from, const std::string& to) {
+  const std::string source = resolvePath(from);
+  const std::string target = normalizePath(to);
+  FileKind k;
+  if (target.empty() || statKind(target, k)) return false;
+  if (::rename(source.c_str(), target.c_str()) != 0) {
+    std::cout << "Could not move " << from << " to " << to << " (" << std::strerror(errno) << ")" << std::endl;
+    return false;
+  }
+  return true;
+}
+
 std::string currentFolder() {
   char buf[4096];
   if (::getcwd(buf, sizeof buf)) return buf;

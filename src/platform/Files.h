@@ -46,6 +46,10 @@ std::optional<std::string> readBinaryFile(const std::string& path);
 // goes to standard output.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
 
+// Moves a file or folder to a path that does not exist yet (same file
+// system). False, with the old entry untouched, when the target exists or
+// the move fails.
+bool renamePath(const std::string& from, const std::string& to);
 // The per-user application-data directory ($HOME unless overridden).
 std::string userDataDir();
 void setUserDataDir(const std::string& dir);

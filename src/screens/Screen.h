@@ -69,6 +69,9 @@ class Screen {
   virtual void control() {}
   // After the last frame.
   virtual void leave() {}
+  // Each frame while an overlay is shown over this screen: what keeps
+  // moving below it (nothing by default).
+  virtual void updateBelow() {}
   // A splash shows no cursor and no pause picture.
   virtual bool plainPresentation() const { return false; }
 };

@@ -1,7 +1,27 @@
 #include "screens/ScreenRunner.h"
 
+#include <algorithm>
+
 #include "screens/Screen.h"
 #include "platform/Graphics.h"
+
+namespace {
+
+// Overlays stack (a question over the players' list over the menu): every
+// screen below is kept going and drawn, lowest first. The depth bound only
+// guards against a screen left pointing back up the stack.
+constexpr int kMaxStack = 8;
+
+int stackBelow(Screen& screen, Screen* (&out)[kMaxStack]) {
+  int n = 0;
+  for (Screen* s = screen.screenBelow; s && s != &screen && n < kMaxStack; s = s->screenBelow) {
+    if (std::find(out, out + n, s) != out + n) break;
+    out[n++] = s;
+  }
+  return n;
+}
+
+}  // namespace
 
 Command runScreen(Screen& screen, int arg, Screen* below) {
   screen.screenBelow = below;
@@ -9,8 +29,11 @@ Command runScreen(Screen& screen, int arg, Screen* below) {
   auto& g = plat::gfx();
   while (!screen.finished()) {
     g.cls();
+    Screen* stack[kMaxStack];
+    const int n = stackBelow(screen, stack);
     screen.update();
-    if (screen.screenBelow && screen.screenBelow != &screen) screen.screenBelow->draw();
+    for (int i = 0; i < n; ++i) stack[i]->updateBelow();
+    for (int i = n - 1; i >= 0; --i) stack[i]->draw();
     screen.draw();
     if (screen.plainPresentation())
       flipOnly();
