@@ -27,6 +27,9 @@ class QuestHost {
   virtual void startLevel() = 0;
   virtual void clearContinueLevel() = 0;
   virtual bool levelHasPieces() = 0;
+  // The stage's jigsaw has just been assembled (the dress-up visit after it
+  // moves on to the next stage).
+  virtual bool jigsawAssembled() { return false; }
 };
 
 // The quest as the game plays it: the current profile and the play screen.
@@ -43,6 +46,7 @@ class GameQuest : public QuestHost {
   void startLevel() override;
   void clearContinueLevel() override;
   bool levelHasPieces() override;
+  bool jigsawAssembled() override;
 };
 
 // Thrown when a command needs a screen this build lacks.
@@ -72,6 +76,9 @@ class Control {
   // command names; MissingScreen when the table has none.
   static Command runScreenOf(Command command, int arg = 0);
   static Command runNamedScreen(const char* name, int arg = 0);
+  // The step the quest takes in place of a reward screen (story, gallery,
+  // dress-up) this build lacks: the one the screen would have led to.
+  static Command stepPastMissing(Command command);
 };
 
 // The command a stored word (profile, story file) names; an unknown word is

@@ -1,13 +1,16 @@
 #include "app/ScreenTable.h"
 
+#include <cstdlib>
 #include <iostream>
 
+#include "app/Globals.h"
 #include "app/Harness.h"
 #include "app/HarnessLevel.h"
 #include "app/Startup.h"
 #include "screens/Options.h"
 #include "board/Catalogs.h"
 #include "campaign/LevelManager.h"
+#include "screens/JigsawScreen.h"
 #include "screens/LoseScreen.h"
 #include "screens/PlayScreen.h"
 #include "campaign/Profile.h"
@@ -26,6 +29,19 @@ bool startPlay(const std::string& arg) {
 bool onlyOverPlay(const std::string&) {
   std::cout << "The summaries are shown by the play screen at the end of a level: try --screen play:N." << std::endl;
   return false;
+}
+
+// The jigsaw of stage S as the quest reaches it: the stage's last level just
+// won with every piece collected.
+bool startJigsaw(const std::string& arg) {
+  const int stage = arg.empty() ? 0 : std::atoi(arg.c_str());
+  if (stage <= 0) {
+    std::cout << "--screen jigsaw needs a stage: jigsaw:S" << std::endl;
+    return false;
+  }
+  campaignKind = "QUEST";
+  jigsawScreen().botPlays = Harness::get().options().bot;
+  return JigsawScreen::startAtStageEnd(*useTestProfile(), stage);
 }
 
 }  // namespace
