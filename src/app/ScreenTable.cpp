@@ -40,7 +40,10 @@ bool startJigsaw(const std::string& arg) {
     return false;
   }
   campaignKind = "QUEST";
-  jigsawScreen().botPlays = Harness::get().options().bot;
+  const bool bot = Harness::get().options().bot;
+  jigsawScreen().botPlays = bot;
+  // The demo player plays on from the stage's jigsaw into the next stage.
+  playScreen().botPlays = bot;
   return JigsawScreen::startAtStageEnd(*useTestProfile(), stage);
 }
 
@@ -52,6 +55,7 @@ std::vector<ScreenRow>& screenRows() {
       {"options", Command::None, LoadingStep::None, [] -> Screen& { return options(); }},
       {"win-summary", Command::None, LoadingStep::WinScreen, [] -> Screen& { return winScreen(); }, onlyOverPlay},
       {"lose-summary", Command::None, LoadingStep::LoseScreen, [] -> Screen& { return loseScreen(); }, onlyOverPlay},
+      {"jigsaw", Command::Jigsaw, LoadingStep::Jigsaw, [] -> Screen& { return jigsawScreen(); }, startJigsaw},
   };
   return rows;
 }
