@@ -304,3 +304,15 @@ TEST_F(JigsawScreenTest, TheDemoPlayerAssemblesTheFirstStagesJigsaw) {
   EXPECT_FALSE(JigsawScreen::startAtStageEnd(*profile, 99));
   EXPECT_NE(testing::internal::GetCapturedStdout().find("no stage 99"), std::string::npos);
 }
+
+TEST_F(JigsawScreenTest, TheDemoPlayerUncoversAPieceHiddenUnderTheAssembledPart) {
+  // 1 and 2 lie joined at their place; 3 lies right under 2, out of sight.
+  makeJigsaw({{262, 134}, {362, 134}, {362, 134}});
+  auto l = profile->puzzleLevel;
+  l->putPuzzle(piece(2));
+  ASSERT_EQ(l->puzzles.size(), 2u);
+  l->bringToTop(l->puzzles.front()->isGroup() ? l->puzzles.front() : l->puzzles.back());
+  screen.botPlays = true;
+  EXPECT_EQ(runScreen(screen), Command::DressUp);
+  EXPECT_TRUE(l->complete());
+}

@@ -178,11 +178,13 @@ void PuzzleLevel::removeEntry(const Puzzle* p) {
 }
 
 void PuzzleLevel::bringToTop(const PuzzlePtr& p) {
-  removeEntry(p.get());
-  puzzles.push_back(p);
+  // p may be the list's own element, gone once removed.
+  PuzzlePtr keep = p;
+  removeEntry(keep.get());
+  puzzles.push_back(keep);
 }
 
-void PuzzleLevel::putPuzzle(const PuzzlePtr& p) {
+void PuzzleLevel::putPuzzle(PuzzlePtr p) {
   if (!p || !p->first() || !inDropArea(*p)) return;
   auto g = std::dynamic_pointer_cast<PuzzleGroup>(p);
   PuzzleGroupPtr r = g ? putGroup(g) : putSingle(p);

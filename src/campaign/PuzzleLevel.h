@@ -113,7 +113,8 @@ class PuzzleLevel {
   std::optional<PieceOffset> fits(const Puzzle& a, const Puzzle& b) const;
   void fitTo(Puzzle& a, const Puzzle& b, PieceOffset o) const;
   // A dropped piece or group joins what it fits: up to three joins a drop.
-  void putPuzzle(const PuzzlePtr& p);
+  // Takes its own reference: p may be an element of the list it changes.
+  void putPuzzle(PuzzlePtr p);
   PuzzleGroupPtr putSingle(const PuzzlePtr& a);
   PuzzleGroupPtr putSingleToSingle(const PuzzlePtr& a, const PuzzlePtr& b);
   PuzzleGroupPtr putSingleToGroup(const PuzzlePtr& a, const PuzzleGroupPtr& g);

@@ -24,6 +24,9 @@ struct JigsawScreen::Bot {
 namespace {
 
 constexpr int kDragFrames = 12;
+// How far the assembled part may be moved aside to uncover pieces below it
+// and still lie within the drop area.
+constexpr float kShift = 120;
 // Held well past the click time, so the press counts as a hold.
 constexpr int kHoldFor = JigsawScreen::kHoldMs + 60;
 
@@ -53,7 +56,7 @@ bool grabPoint(const PuzzleLevel& l, const PuzzlePtr& e, int rightEdge, float& g
   for (Puzzle* p : e->pieces()) {
     if (!p->img || !p->active) continue;
     const int w = p->img->width(), h = p->img->height();
-    for (int step = 2; step <= 16; step *= 2)
+    for (int step = 2; step <= 32; step *= 2)
       for (int j = 1; j < step; ++j)
         for (int i = 1; i < step; ++i) {
           const int x = int(p->dim.x) + w * i / step, y = int(p->dim.y) + h * j / step;
@@ -142,34 +145,40 @@ void JigsawScreen::botStep() {
   PuzzlePtr anchor;
   for (const auto& e : level->puzzles)
     if (!anchor || e->pieces().size() > anchor->pieces().size()) anchor = e;
-  if (!anchor) return;
-  const PictureOrigin o = pictureOrigin(*level);
-  auto targetOf = [&o](const PuzzlePtr& e, float& dx, float& dy) {
+  if (!anchor || !anchor->first()) return;
+  const PictureOrigin board = pictureOrigin(*level);
+  Puzzle* a = anchor->first();
+  // The picture where the anchor has it: it must lie within the drop area
+  // for anything to join it.
+  PictureOrigin o{a->dim.x - a->dDim.x, a->dim.y - a->dDim.y};
+  const float slackX = o.x - board.x, slackY = o.y - board.y;
+  const bool anchorPlaced = slackX > -1 && slackY > -1 && slackX < kShift + 1 && slackY < kShift + 1;
+  const int rightEdge = 1024 - (sash ? sash->width() : 0) - 2;
+  auto carry = [&](const PuzzlePtr& e, float tx, float ty) {
+    float gx = 0, gy = 0;
+    // Never under the sash: a press there would work its buttons.
+    if (!grabPoint(*level, e, rightEdge, gx, gy)) return false;
     Puzzle* f = e->first();
-    dx = o.x + f->dDim.x - f->dim.x;
-    dy = o.y + f->dDim.y - f->dim.y;
+    b.fromX = gx;
+    b.fromY = gy;
+    b.toX = gx + tx - f->dim.x;
+    b.toY = gy + ty - f->dim.y;
+    b.phase = Bot::Phase::Press;
+    put(gx, gy, false, false);
+    return true;
   };
-  std::vector<PuzzlePtr> order;
-  float ax = 0, ay = 0;
-  targetOf(anchor, ax, ay);
-  // The anchor is brought onto the board first when it lies elsewhere.
-  if (std::fabs(ax) >= 1 || std::fabs(ay) >= 1) order.push_back(anchor);
+  if (!anchorPlaced) {
+    if (carry(anchor, board.x + a->dDim.x, board.y + a->dDim.y)) return;
+    o = board;
+  }
   std::vector<PuzzlePtr> rest;
   for (const auto& e : level->puzzles)
     if (e != anchor && e->first()) rest.push_back(e);
   std::stable_sort(rest.begin(), rest.end(),
-                   [&](const PuzzlePtr& a, const PuzzlePtr& c) { return joinedTo(a, anchor) > joinedTo(c, anchor); });
-  order.insert(order.end(), rest.begin(), rest.end());
-  for (const auto& e : order) {
-    float gx = 0, gy = 0, dx = 0, dy = 0;
-    // Never under the sash: a press there would work its buttons.
-    if (!grabPoint(*level, e, 1024 - (sash ? sash->width() : 0) - 2, gx, gy)) continue;
-    targetOf(e, dx, dy);
-    b.fromX = gx;
-    b.fromY = gy;
-    b.toX = gx + dx;
-    b.toY = gy + dy;
-    b.phase = Bot::Phase::Press;
-    return put(gx, gy, false, false);
-  }
+                   [&](const PuzzlePtr& x, const PuzzlePtr& y) { return joinedTo(x, anchor) > joinedTo(y, anchor); });
+  for (const auto& e : rest)
+    if (carry(e, o.x + e->first()->dDim.x, o.y + e->first()->dDim.y)) return;
+  // Whatever is left lies hidden under the anchor: move it aside.
+  const float shift = slackX > kShift / 2 ? 0 : kShift;
+  carry(anchor, board.x + shift + a->dDim.x, board.y + shift + a->dDim.y);
 }
