@@ -186,7 +186,8 @@ void JigsawScreen::updatePuzzles() {
     }
   } else if (over) {
     clicked = holded = 0;
-    if (m.leftHolded && !waitRelease_) {
+    // A click quicker than a frame is seen only as a press: it lifts too.
+    if ((m.leftHolded && !waitRelease_) || m.leftPressed) {
       clickPuzzle(over);
       holdTime = now;
     }
