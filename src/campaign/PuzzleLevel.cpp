@@ -193,14 +193,22 @@ void PuzzleLevel::putPuzzle(PuzzlePtr p) {
   if (r) putGroup(r);
 }
 
-PuzzleGroupPtr PuzzleLevel::putSingle(const PuzzlePtr& a) {
-  const std::vector<PuzzlePtr> entries = puzzles;
-  for (const auto& e : entries) {
-    if (e == a) continue;
-    auto g = std::dynamic_pointer_cast<PuzzleGroup>(e);
-    if (PuzzleGroupPtr r = g ? putSingleToGroup(a, g) : putSingleToSingle(a, e)) return r;
-  }
+namespace {
+// Walks the entries but skip in order and stops at the first join. The
+// entries are a copy: each join changes the list.
+template <class Join>
+PuzzleGroupPtr firstJoin(const std::vector<PuzzlePtr> entries, const PuzzlePtr& skip, Join&& join) {
+  for (const auto& e : entries)
+    if (e != skip)
+      if (PuzzleGroupPtr r = join(e, std::dynamic_pointer_cast<PuzzleGroup>(e))) return r;
   return nullptr;
+}
+}  // namespace
+
+PuzzleGroupPtr PuzzleLevel::putSingle(const PuzzlePtr& a) {
+  return firstJoin(puzzles, a, [&](const PuzzlePtr& e, const PuzzleGroupPtr& g) {
+    return g ? putSingleToGroup(a, g) : putSingleToSingle(a, e);
+  });
 }
 
 PuzzleGroupPtr PuzzleLevel::putSingleToSingle(const PuzzlePtr& a, const PuzzlePtr& b) {
@@ -232,13 +240,9 @@ PuzzleGroupPtr PuzzleLevel::putSingleToGroup(const PuzzlePtr& a, const PuzzleGro
 }
 
 PuzzleGroupPtr PuzzleLevel::putGroup(const PuzzleGroupPtr& g) {
-  const std::vector<PuzzlePtr> entries = puzzles;
-  for (const auto& e : entries) {
-    if (e == g) continue;
-    auto other = std::dynamic_pointer_cast<PuzzleGroup>(e);
-    if (PuzzleGroupPtr r = other ? putGroupToGroup(g, other) : putSingleToGroup(e, g)) return r;
-  }
-  return nullptr;
+  return firstJoin(puzzles, g, [&](const PuzzlePtr& e, const PuzzleGroupPtr& other) {
+    return other ? putGroupToGroup(g, other) : putSingleToGroup(e, g);
+  });
 }
 
 PuzzleGroupPtr PuzzleLevel::putGroupToGroup(const PuzzleGroupPtr& g, const PuzzleGroupPtr& e) {
