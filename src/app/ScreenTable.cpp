@@ -1,13 +1,16 @@
 #include "app/ScreenTable.h"
 
+#include <cstdlib>
 #include <iostream>
 
+#include "app/Globals.h"
 #include "app/Harness.h"
 #include "app/HarnessLevel.h"
 #include "app/Startup.h"
 #include "screens/Options.h"
 #include "board/Catalogs.h"
 #include "campaign/LevelManager.h"
+#include "screens/JigsawScreen.h"
 #include "screens/LoseScreen.h"
 #include "screens/PlayScreen.h"
 #include "campaign/Profile.h"
@@ -44,6 +47,22 @@ bool overMenu(Screen& overlay) {
   return true;
 }
 
+// The jigsaw of stage S as the quest reaches it: the stage's last level just
+// won with every piece collected.
+bool startJigsaw(const std::string& arg) {
+  const int stage = arg.empty() ? 0 : std::atoi(arg.c_str());
+  if (stage <= 0) {
+    std::cout << "--screen jigsaw needs a stage: jigsaw:S" << std::endl;
+    return false;
+  }
+  campaignKind = "QUEST";
+  const bool bot = Harness::get().options().bot;
+  jigsawScreen().botPlays = bot;
+  // The demo player plays on from the stage's jigsaw into the next stage.
+  playScreen().botPlays = bot;
+  return JigsawScreen::startAtStageEnd(*useTestProfile(), stage);
+}
+
 }  // namespace
 
 std::vector<ScreenRow>& screenRows() {
@@ -69,6 +88,7 @@ std::vector<ScreenRow>& screenRows() {
        }},
       {"mode-selection", Command::None, LoadingStep::ModeSelection, [] -> Screen& { return modeSelection(); },
        [](const std::string&) { return overMenu(modeSelection()); }},
+      {"jigsaw", Command::Jigsaw, LoadingStep::Jigsaw, [] -> Screen& { return jigsawScreen(); }, startJigsaw},
   };
   return rows;
 }
