@@ -45,6 +45,7 @@ template <int N> void paintCaption(Canvas& c);
 #include "characters.h"
 #include "screens.h"
 #include "scenes.h"
+#include "comics.h"
 
 // The options overlay (options.cpp).
 namespace artgen {

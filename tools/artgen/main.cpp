@@ -129,6 +129,7 @@ constexpr ArtEntry registry[] = {
 #include "characters.inc"
 #include "screens.inc"
 #include "scenes.inc"
+#include "comics.inc"
     {"gfx/gui/options/panel.png", 644, 520, paintOptionsPanel},
     {"gfx/gui/options/suwak.png", 36, 22, paintOptionsKnob},
     {"gfx/gui/options/pasek.png", 295, 13, paintOptionsBar},

@@ -1,6 +1,7 @@
 // Painters of the town's full-screen scenes outside the play screen: the
 // main menu's street, the dress-up salon, the jigsaw table, the gallery's
-// cork board and the credits' show ground (menu_street.cpp, screen_backs.cpp).
+// cork board (menu_street.cpp, screen_backs.cpp); the credits and the end
+// of the game share the picture of comics.h.
 #pragma once
 
 #include "Paint.h"
@@ -20,6 +21,5 @@ void paintDressUpBoy(Canvas& c);
 void paintDressUpGirl(Canvas& c);
 void paintJigsawTable(Canvas& c);
 void paintGalleryBoard(Canvas& c);
-void paintCreditsBack(Canvas& c);
 
 } // namespace artgen

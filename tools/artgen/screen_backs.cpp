@@ -1,5 +1,5 @@
 // The reward and closing screens' scenes: the dress-up salon, the jigsaw
-// table, the gallery's cork board and the show ground behind the credits.
+// table, the gallery's cork board.
 #include "scenes.h"
 #include "scenery.h"
 
@@ -667,68 +667,6 @@ void paintGalleryBoard(Canvas& c)
         setColor(cr, hex(0x6E4424), 0.12);
         cairo_fill(cr);
     }
-}
-
-void paintCreditsBack(Canvas& c)
-{
-    cairo_t* cr = c.cr;
-    Look look{lightAt(Hour::Dusk)};
-    // late dusk: the glow has sunk to a thin band, so gold lines read
-    look.light.skyMid = hex(0x4A3A6A);
-    look.light.skyHorizon = hex(0xA8687A);
-    Rng rng(8401);
-    sky(cr, look.light, W, H, 560);
-    stars(cr, rng, 0, 0, W, 380, 110, 0.8);
-    softLayer(cr, 0, 380, W, 220, 2, 1, [&](cairo_t* c2) {
-        distantTown(c2, look.at(0.5), 0, W, 560, 46, 8402, true);
-        for (int i = 0; i < 5; ++i)
-            tent(c2, look.at(0.35), {120.0 + i * 200, 575, 1}, 120, 110, i % 2 ? hex(0x3A7AB0) : hex(0xE0473B),
-                 pal::cream, true);
-    });
-    groundBand(cr, look, 570, H, W, hex(0x2E4A36), hex(0x3E5A46));
-    grassTufts(cr, look, 0, 580, W, 188, hex(0x3E5A46), 160, rng);
-    // bunting and lights hang in the corners, leaving the column clear
-    bunting(cr, look, -10, 24, 336, 70, 46, 11, 8403);
-    bunting(cr, look, 944, 70, 1034, 24, 16, 3, 8404);
-    stringLights(cr, look, -10, 130, 320, 104, 40, 10, 8405);
-    // the winners' podium under its own spotlight, a champion on the top step
-    const Look spot{lightAt(Hour::Golden)};
-    const Spot podiumAt{180, 690, 1};
-    cairo_move_to(cr, podiumAt.x - 40, 0);
-    cairo_line_to(cr, podiumAt.x + 40, 0);
-    cairo_line_to(cr, podiumAt.x + 170, podiumAt.y);
-    cairo_line_to(cr, podiumAt.x - 170, podiumAt.y);
-    cairo_close_path(cr);
-    cairo_pattern_t* beam = cairo_pattern_create_linear(0, 0, 0, podiumAt.y);
-    addStop(beam, 0, hex(0xFFF4D6), 0.02);
-    addStop(beam, 1, hex(0xFFF4D6), 0.2);
-    cairo_set_source(cr, beam);
-    cairo_fill(cr);
-    cairo_pattern_destroy(beam);
-    lightPool(cr, podiumAt.x, podiumAt.y + 4, 200, 30, hex(0xFFE6B0), 0.5);
-    podium(cr, spot, podiumAt, 270);
-    const double topStep = podiumAt.y - 270 * 0.38;
-    dog(cr, spot, {podiumAt.x - 4, topStep, 2.4}, {hex(0xE9C48A), hex(0xA0622E), hex(0xE0473B), false, false, 1.1},
-        1);
-    rosette(cr, spot, podiumAt.x + 30, topStep + 20, 12, hex(0x3A7AB0));
-    trophy(cr, spot, {podiumAt.x - 90, podiumAt.y - 270 * 0.26, 1.3});
-    trophy(cr, spot, {podiumAt.x + 90, podiumAt.y - 270 * 0.18, 1.1});
-    // a flag pole on the right edge
-    cairo_move_to(cr, 985, H);
-    cairo_line_to(cr, 985, 170);
-    setColor(cr, look(hex(0xD8D4CC)));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 985, 172);
-    cairo_curve_to(cr, 1005, 165, 1015, 190, 1030, 182);
-    cairo_line_to(cr, 1030, 222);
-    cairo_curve_to(cr, 1015, 230, 1005, 206, 985, 212);
-    cairo_close_path(cr);
-    fillLit(cr, look, hex(0xE0473B), 165, 230, 1.4);
-    // the quiet column the credits scroll through
-    calmArea(cr, 345, -60, 590, H + 120, 0.95, 60);
-    calmArea(cr, 345, 470, 590, 110, 0.7, 40); // the lit tents on the horizon
-    vignette(cr, W, H, 0.4);
 }
 
 } // namespace artgen
