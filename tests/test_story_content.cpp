@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "TestUtil.h"
-#include "app/Txt.h"
-#include "data/RCMFile.h"
+#include "data/Txt.h"
+#include "data/DataFile.h"
 #include "platform/Pixmap.h"
 
 namespace {
@@ -26,7 +26,7 @@ class ShippedContent : public ::testing::Test {
   }
   void TearDown() override { fs::current_path(old_); }
 
-  static int num(const TRCMFile& f, const std::string& key, int index = 0) {
+  static int num(const DataFile& f, const std::string& key, int index = 0) {
     return static_cast<int>(f.getFloat(key, index));
   }
 
@@ -49,7 +49,7 @@ void expectFullScreenWithoutMaskColour(const std::string& path) {
 }
 
 TEST_F(ShippedContent, StoriesShowExistingPicturesAndUseEveryBubbleLineOnce) {
-  const TTxtFile lines = loadTxt("txt/story-comic.txt");
+  const TextFile lines = loadTxt("txt/story-comic.txt");
   ASSERT_GT(lines.lines(), 0);
   const struct {
     int story;
@@ -58,7 +58,7 @@ TEST_F(ShippedContent, StoriesShowExistingPicturesAndUseEveryBubbleLineOnce) {
   std::multiset<int> used;
   for (const auto& s : stories) {
     SCOPED_TRACE("story " + std::to_string(s.story));
-    const auto f = loadRCMFile("data/story-" + std::to_string(s.story) + ".dat");
+    const auto f = loadDataFile("data/story-" + std::to_string(s.story) + ".dat");
     EXPECT_EQ(f->getString("story::atEnd"), s.atEnd);
     const int pictures = num(*f, "story::i");
     ASSERT_GE(pictures, 1);
@@ -108,8 +108,8 @@ TEST_F(ShippedContent, TutorialTipsUseOnlyKnownKeywordsAndExistingTexts) {
   const std::set<std::string> positions = {"POSITION", "AUTOBONUS", "AUTOBONUS-TYPE", "AUTOCHAIN", "AUTOPUZZLE"};
   const auto firstWord = [](const std::string& s) { return s.substr(0, s.find(' ')); };
 
-  const auto f = loadRCMFile("data/tutorial.dat");
-  const TTxtFile texts = loadTxt(f->getString("tutorial::txtFile"));
+  const auto f = loadDataFile("data/tutorial.dat");
+  const TextFile texts = loadTxt(f->getString("tutorial::txtFile"));
   const int tips = num(*f, "tutorial::i");
   EXPECT_EQ(tips, 21);
   std::set<std::string> ids;
@@ -152,7 +152,7 @@ TEST_F(ShippedContent, CreditMarkersFrameTheirText) {
   // must close its own line, and a stray carriage return would eat it.
   const std::string raw = readBytes("txt/eng/credits.txt");
   EXPECT_EQ(raw.find('\r'), std::string::npos);
-  const TTxtFile lines = loadTxt("txt/credits.txt");
+  const TextFile lines = loadTxt("txt/credits.txt");
   ASSERT_GT(lines.lines(), 0);
   EXPECT_EQ(lines.txt.front(), "$Woofmere$");
   for (const std::string& l : lines.txt) {

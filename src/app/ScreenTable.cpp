@@ -12,6 +12,9 @@
 #include "screens/PlayScreen.h"
 #include "campaign/Profile.h"
 #include "screens/WinScreen.h"
+#include "screens/StoryScreen.h"
+#include "screens/CreditsScreen.h"
+#include "screens/EndOfGameScreen.h"
 
 namespace {
 
@@ -36,6 +39,9 @@ std::vector<ScreenRow>& screenRows() {
       {"options", Command::None, LoadingStep::None, [] -> Screen& { return options(); }},
       {"win-summary", Command::None, LoadingStep::WinScreen, [] -> Screen& { return winScreen(); }, onlyOverPlay},
       {"lose-summary", Command::None, LoadingStep::LoseScreen, [] -> Screen& { return loseScreen(); }, onlyOverPlay},
+      {"story", Command::Story, LoadingStep::Story, [] -> Screen& { return storyScreen(); }},
+      {"credits", Command::None, LoadingStep::Credits, [] -> Screen& { return creditsScreen(); }},
+      {"end", Command::None, LoadingStep::EndOfGame, [] -> Screen& { return endOfGameScreen(); }},
   };
   return rows;
 }
