@@ -332,10 +332,25 @@ void samSeesPoster(cairo_t* cr)
     // Close on the poster wall: the poster on the right, Sam and Biscuit
     // in front of it.
     const Look look{lightAt(Hour::Afternoon)};
-    cairo_rectangle(cr, 0, 0, W, H);
-    fillFlat(cr, look, hex(0xE8C9A0), 0);
     Rng rng(120);
-    wall(cr, look, 0, W, 520, 520, hex(0xD9A57A), rng);
+    // a plastered wall, bricks showing where the plaster has come away
+    cairo_rectangle(cr, 0, 0, W, 520);
+    fillLit(cr, look, hex(0xE9C49A), 170, 520, 0, 0.08, 0.18);
+    for (const auto& patch : {std::pair{210.0, 250.0}, {470.0, 420.0}, {930.0, 300.0}, {120.0, 470.0}}) {
+        for (int row = 0; row < 3; ++row)
+            for (int b = 0; b < 3 - row % 2; ++b) {
+                const double bx = patch.first + b * 34 + (row % 2) * 17 - row * 6, by = patch.second + row * 17;
+                roundedRect(cr, bx, by, 32, 15, 3);
+                fillLit(cr, look, mix(hex(0xC0704A), hex(0xA85A3A), rng.next()), by, by + 15, 1.2);
+            }
+    }
+    // a drainpipe down the wall
+    cairo_rectangle(cr, 990, 160, 14, 360);
+    fillLit(cr, look, hex(0x4A5A58), 160, 520, 1.6);
+    for (double by : {220.0, 340.0, 460.0}) {
+        cairo_rectangle(cr, 986, by, 22, 8);
+        fillLit(cr, look, hex(0x3A4A48), by, by + 8, 1.2);
+    }
     // the top of the wall and a strip of sky over it, where the bubbles go
     sky(cr, look.light, W, 150, 150);
     softLayer(cr, 0, 0, W, 170, 2, 1, [&](cairo_t* c) { cloud(c, look.at(0.2), 300, 110, 220, 121, 0.8); });
