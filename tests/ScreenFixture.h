@@ -3,26 +3,16 @@
 // screens through the runner.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 
 #include "core/FrameClock.h"
-#include "core/StartState.h"
-#include "gui/Font.h"
-#include "gui/Mouse.h"
-#include "gui/Theme.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Input.h"
-#include "platform/Platform.h"
-#include "screens/Options.h"
+#include "test_gui_util.h"
 
-class ScreenFixture : public ::testing::Test {
+class ScreenFixture : public GuiFixture {
  protected:
   int frameNo = 0;
   int frameLimit = 2000;
@@ -32,24 +22,10 @@ class ScreenFixture : public ::testing::Test {
   void SetUp() override {
     here_ = plat::currentFolder();
     ASSERT_TRUE(plat::changeFolder(WOOFMERE_GAME_DIR));
-    plat::PlatformConfig cfg;
-    cfg.headless = true;
-    cfg.audio = false;
-    ASSERT_TRUE(plat::init(cfg));
-    plat::useFakeClock(10000);
+    GuiFixture::SetUp();
+    if (HasFatalFailure()) return;
     FrameTimer::global().oldTime = plat::millisecs();
     fixedFrameDelta = true;
-    delta = 1;
-    plat::input().reset();
-    oldDesktopW_ = desktopWidth;
-    oldDesktopH_ = desktopHeight;
-    desktopWidth = 1920;
-    desktopHeight = 1080;
-    openGraphics(1024, 768, 0, 0);
-    Mouse& m = mouse();
-    m.cur = nullptr;
-    m.x = m.y = m.px = m.py = 0;
-    m.leftPressed = m.leftHolded = m._leftHolded = 0;
     plat::setFrameHook([this] {
       plat::advanceFakeClock(1000.0 / 60.0);
       ++frameNo;
@@ -61,14 +37,7 @@ class ScreenFixture : public ::testing::Test {
   void TearDown() override {
     plat::setFrameHook(nullptr);
     fixedFrameDelta = false;
-    desktopWidth = oldDesktopW_;
-    desktopHeight = oldDesktopH_;
-    plat::gfx().setFont(nullptr);
-    FontCache::clearCache();
-    globalFonts().clear();
-    globalThemes().clear();
-    currentTheme() = nullptr;
-    plat::shutdown();
+    GuiFixture::TearDown();
     plat::changeFolder(here_);
   }
 
@@ -96,5 +65,4 @@ class ScreenFixture : public ::testing::Test {
 
  private:
   std::string here_;
-  int oldDesktopW_ = 0, oldDesktopH_ = 0;
 };

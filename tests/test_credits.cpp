@@ -9,6 +9,7 @@
 #include "core/StartState.h"
 #include "gui/Gui.h"
 #include "screens/CreditsScreen.h"
+#include "screens/Options.h"
 #include "screens/EndOfGameScreen.h"
 #include "screens/ScreenRunner.h"
 
