@@ -133,6 +133,16 @@ TEST_F(ControlTest, StoryDependsOnTheLevel) {
   }
 }
 
+TEST_F(ControlTest, LastStoryWithoutAGalleryInTheBuildSaysSoAndGoesOn) {
+  std::erase_if(screenRows(), [](const ScreenRow& r) { return r.command == Command::Gallery; });
+  quest.level = 20;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Control::dispatch(Command::Story), Command::PlayLevel);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(gLog, std::vector<std::string>{"story2"});
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+}
+
 TEST_F(ControlTest, QuestSteps) {
   // A new quest starts the story.
   EXPECT_EQ(Control::dispatch(Command::NewQuest), Command::Story);

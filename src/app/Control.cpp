@@ -152,7 +152,10 @@ Command Control::dispatch(Command command) {
       const int level = host()->levelNumber();
       if (level < 10) return runScreenOf(Command::Story, 1);
       if (level == 13) return runScreenOf(Command::Story, 3);
-      if (screenFor(Command::Gallery)) runScreenOf(Command::Gallery, 0);
+      if (screenFor(Command::Gallery))
+        runScreenOf(Command::Gallery, 0);
+      else
+        std::cout << "No gallery in this build: straight on to the last story." << std::endl;
       return runScreenOf(Command::Story, 2);
     }
     case Command::Gallery: return runScreenOf(Command::Gallery, 0);

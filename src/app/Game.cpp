@@ -81,6 +81,8 @@ int runGame(const HarnessOptions& opts) {
     std::optional<Command> first = Command::MainMenu;
     if (!opts.level.empty())
       first = startHarnessLevel(opts.level, opts.bot) ? std::optional(Command::PlayLevel) : std::nullopt;
+    // The demo player also reads the stories and watches the end of the game.
+    if (opts.bot) playScreen().botPlays = true;
     if (!opts.screen.empty()) first = startScreen(opts.screen);
     if (!first) status = 2;
     Control::run(first.value_or(Command::End));

@@ -77,7 +77,7 @@ std::string harnessUsage() {
          "  --bench-from N     leave the first N frames (loading) out of those figures\n"
          "  --level N|FILE     play campaign level N (or a .lvl file) on the test profile\n"
          "  --bot              with --level: a demo player plays through the game's mouse path\n"
-         "  --screen NAME[:ARG] start straight into a screen on the test profile (play:N, options)\n"
+         "  --screen NAME[:ARG] start straight into a screen on the test profile (play:N, options, story:N, credits, end)\n"
          "  --check-campaign   check every level and list, play each level with the bot, then end\n"
          "  --seeds N          bot games per level for --check-campaign (default 10)\n"
          "  --help             this text\n";

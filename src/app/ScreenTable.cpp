@@ -22,6 +22,9 @@
 #include "screens/PopUp.h"
 #include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
+#include "screens/StoryScreen.h"
+#include "screens/CreditsScreen.h"
+#include "screens/EndOfGameScreen.h"
 
 namespace {
 
@@ -89,6 +92,9 @@ std::vector<ScreenRow>& screenRows() {
       {"mode-selection", Command::None, LoadingStep::ModeSelection, [] -> Screen& { return modeSelection(); },
        [](const std::string&) { return overMenu(modeSelection()); }},
       {"jigsaw", Command::Jigsaw, LoadingStep::Jigsaw, [] -> Screen& { return jigsawScreen(); }, startJigsaw},
+      {"story", Command::Story, LoadingStep::Story, [] -> Screen& { return storyScreen(); }},
+      {"credits", Command::None, LoadingStep::Credits, [] -> Screen& { return creditsScreen(); }},
+      {"end", Command::None, LoadingStep::EndOfGame, [] -> Screen& { return endOfGameScreen(); }},
   };
   return rows;
 }
