@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Harness.h"
+#include "app/HarnessDogs.h"
 #include "app/HarnessLevel.h"
 #include "app/Startup.h"
 #include "screens/Options.h"
@@ -12,6 +13,9 @@
 #include "screens/PlayScreen.h"
 #include "campaign/Profile.h"
 #include "screens/WinScreen.h"
+#include "screens/DogShow.h"
+#include "screens/DressUpScreen.h"
+#include "screens/GalleryScreen.h"
 
 namespace {
 
@@ -36,6 +40,9 @@ std::vector<ScreenRow>& screenRows() {
       {"options", Command::None, LoadingStep::None, [] -> Screen& { return options(); }},
       {"win-summary", Command::None, LoadingStep::WinScreen, [] -> Screen& { return winScreen(); }, onlyOverPlay},
       {"lose-summary", Command::None, LoadingStep::LoseScreen, [] -> Screen& { return loseScreen(); }, onlyOverPlay},
+      {"dressup", Command::DressUp, LoadingStep::DressUp, [] -> Screen& { return dressUpScreen(); }, startDressUp},
+      {"gallery", Command::Gallery, LoadingStep::Gallery, [] -> Screen& { return galleryScreen(); }, startGallery},
+      {"dogshow", Command::None, LoadingStep::DogShow, [] -> Screen& { return dogShow(); }, startDogShow},
   };
   return rows;
 }
