@@ -17,6 +17,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "screens/PlayFeed.h"
+#include "screens/PlayScreen.h"
 #include "screens/SoundManager.h"
 
 namespace {
@@ -91,6 +92,7 @@ DogPtr DressUpScreen::getDog(int n) const {
 
 bool DressUpScreen::enter(int) {
   answer = Command::PlayLevel;
+  botPlays = playScreen().botPlays;
   prepareSelf();
   prepareDog();
   prepareCharacters();

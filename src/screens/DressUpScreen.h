@@ -42,7 +42,7 @@ class DressUpScreen : public Screen {
   // kept across visits so the dressed dog stays dressed until a new stage.
   std::array<float, 3> ca{}, dCA{};
   std::string txtLevel, txtClick;
-  // Clicks through the remarks for the demo player.
+  // The demo player clicks through the remarks (taken from the play screen).
   bool botPlays = false;
 
   void setup() override;
