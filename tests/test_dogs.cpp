@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "TestUtil.h"
+#include "test_screen_util.h"
 #include "app/Globals.h"
 #include "campaign/Dogs.h"
 #include "campaign/Profile.h"
@@ -153,31 +154,20 @@ TEST(DogCatalog, GameContentIsWhole) {
 namespace {
 
 struct DogScreensTest : ::testing::Test {
-  std::string here, oldUserDir;
-  TempDir dir;
+  HeadlessScreens env;
   std::shared_ptr<Profile> profile = std::make_shared<Profile>();
-  int frameNo = 0;
-  std::map<int, std::function<void()>> script;
+  int& frameNo = env.frameNo;
+  std::map<int, std::function<void()>>& script = env.script;
   std::function<void()> everyFrame, watch;
 
   void SetUp() override {
-    here = plat::currentFolder();
-    ASSERT_TRUE(plat::changeFolder(WOOFMERE_GAME_DIR));
-    oldUserDir = userDir;
-    userDir = dir.path();
-    plat::PlatformConfig cfg;
-    cfg.headless = true;
-    cfg.audio = false;
-    ASSERT_TRUE(plat::init(cfg));
-    plat::useFakeClock(10000);
-    plat::seedRandom(7);
-    FrameTimer::global().oldTime = plat::millisecs();
-    plat::input().reset();
-    delta = 1;
-    Mouse& m = mouse();
-    m.cur = nullptr;
-    m.x = m.y = m.px = m.py = 0;
-    m.leftPressed = m.leftHolded = m._leftHolded = 0;
+    ASSERT_TRUE(env.start());
+    env.everyFrame = {[this] {
+                        if (everyFrame) everyFrame();
+                      },
+                      [this] {
+                        if (watch) watch();
+                      }};
     createTheme("temat1", "gfx/gui/window/temat1.txt", nullptr);
     createTheme("temat2", "gfx/gui/window/temat.txt", nullptr);
     dogCatalog() = DogCatalog();
@@ -190,31 +180,15 @@ struct DogScreensTest : ::testing::Test {
     galleryScreen().newDog = nullptr;
     profile->name = "Ann";
     setCurrentProfile(profile);
-    plat::setFrameHook([this] {
-      plat::advanceFakeClock(1000.0 / 60.0);
-      ++frameNo;
-      if (everyFrame) everyFrame();
-      if (watch) watch();
-      if (auto it = script.find(frameNo); it != script.end()) it->second();
-      if (frameNo > 5000) throw std::runtime_error("the screen never closed");
-    });
   }
   void TearDown() override {
-    plat::setFrameHook(nullptr);
     setCurrentProfile(nullptr);
     profileList() = ProfileList();
     profileQuestScreens() = ProfileQuestScreens();
     options() = Options();
     dogCatalog() = DogCatalog();
     clearParticles(galleryScreen().sparks);
-    userDir = oldUserDir;
-    plat::gfx().setFont(nullptr);
-    FontCache::clearCache();
-    globalFonts().clear();
-    globalThemes().clear();
-    currentTheme() = nullptr;
-    plat::shutdown();
-    plat::changeFolder(here);
+    env.stop();
   }
 
   static DogPtr dog(int n) { return dogCatalog().getDog(n); }
@@ -225,13 +199,7 @@ struct DogScreensTest : ::testing::Test {
     profile->dog = dog(s);
     profile->assembled = assembled ? 1 : 0;
   }
-  void clickAt(int frame, float x, float y) {
-    script[frame] = [x, y] {
-      plat::input().moveMouse(x, y);
-      plat::input().pressMouse(plat::MOUSE_LEFT);
-    };
-    script[frame + 1] = [] { plat::input().releaseMouse(plat::MOUSE_LEFT); };
-  }
+  void clickAt(int frame, float x, float y) { env.clickAt(frame, x, y); }
   void clickItem(int frame, Gui& gui, const std::string& id) {
     script[frame] = [&gui, id] {
       auto item = gui.getItem(id);
