@@ -282,7 +282,8 @@ TEST_F(DogScreensTest, VisitsInTheMiddleOfAStage) {
 TEST_F(DogScreensTest, AfterTheJigsawTheDressedDogLeadsToTheNextStage) {
   at(1, 13, true);
   DressUpScreen& d = dressUpScreen();
-  d.enterJigsaw(1);
+  d.enterJigsaw();
+  d.setDog(1);
   d.showBehind();
   // Every piece of the jigsaw lands on the dog.
   for (int k = 0; k < 9; ++k) d.pieceLanded(1.f / 9);

@@ -72,7 +72,8 @@ bool startDressUp(const std::string& arg) {
       p->activePuzzles = p->puzzleLevel->allPuzzles;
     }
     p->assembled = 1;
-    screen.enterJigsaw(s);
+    screen.enterJigsaw();
+    screen.setDog(s);
     screen.pieceLanded(1);
   }
   p->loadCurrentQuestLevel();

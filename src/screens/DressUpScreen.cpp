@@ -304,10 +304,9 @@ void DressUpScreen::control() {
 
 // --- the jigsaw's win ---------------------------------------------------------------
 
-void DressUpScreen::enterJigsaw(int stage) {
+void DressUpScreen::enterJigsaw() {
   dogAlpha = 1;
   remark.reset();
-  dog = getDog(stage);
 }
 
 void DressUpScreen::showBehind() {

@@ -76,8 +76,10 @@ class DressUpScreen : public Screen {
   static void dogPlace(int id, float& x, float& y);
 
   // --- the jigsaw's win is shown over this scene --------------------------------
-  // The dog of the stage, plain, with no remark standing.
-  void enterJigsaw(int stage);
+  // The dog shown plain, with no remark standing.
+  void enterJigsaw();
+  // The dog of stage n (none, with a message, past the catalogue).
+  void setDog(int stage) { dog = getDog(stage); }
   // The scene made ready to be seen behind the jigsaw.
   void showBehind();
   // A piece landed on the dog: the dressed picture gains share of its opacity.

@@ -151,7 +151,7 @@ void Options::prepare(Screen* screen) {
   showItem(*gui, "restart", play);
   showItem(*gui, "mainMenu", play || jigsaw);
   showItem(*gui, "credits", !play);
-  showItem(*gui, "gallery", !play && !jigsaw && galleryHook);
+  showItem(*gui, "gallery", !play && !jigsaw);
 }
 
 bool Options::enter(int) {
