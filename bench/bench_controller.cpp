@@ -5,6 +5,7 @@
 #include "../tests/test_board_util.h"
 #include "screens/Screen.h"
 #include "fx/BoardFlights.h"
+#include "board/BoardView.h"
 #include "board/Bot.h"
 #include "board/MoveSearch.h"
 #include "fx/Particle.h"
@@ -81,10 +82,11 @@ void BM_BoardDraw(benchmark::State& state) {
     auto L = makeBotLevel(g, 9, 9, "SWAP", 6);
     g.setLevel(L);
     int sprites = 0;
+    BoardView view(g);
     for (auto _ : state) {
       plat::gfx().cls();
-      g.drawBack();
-      g.draw();
+      view.drawBack();
+      view.draw();
       plat::gfx().flip(0);
       sprites = plat::gfx().lastFrameStats().sprites;
     }

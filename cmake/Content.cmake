@@ -2,7 +2,12 @@
 #  - the committed text content under content/, copied as is,
 #  - fonts copied from Debian font packages,
 #  - images and sounds drawn by our own generators in tools/.
-# Nothing is downloaded; an unchanged tree rebuilds nothing.
+# What exists only for the tests (the widget sample, the chip atlas, the test
+# music) goes to ${WOOFMERE_TEST_CONTENT_DIR} instead, with the committed
+# tests/content/. Nothing is downloaded; an unchanged tree rebuilds nothing.
+
+set(WOOFMERE_TEST_CONTENT_DIR ${CMAKE_BINARY_DIR}/test-content)
+set(_move_test_content ${CMAKE_SOURCE_DIR}/cmake/MoveTestContent.cmake)
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools-build)
 
@@ -63,16 +68,34 @@ endforeach()
 add_custom_command(
   OUTPUT ${_content_stamps}/art.stamp
   COMMAND woofmere-artgen --out ${WOOFMERE_GAME_DIR} --fonts ${_font_dir}
+  COMMAND ${CMAKE_COMMAND} -DFROM=${WOOFMERE_GAME_DIR} -DTO=${WOOFMERE_TEST_CONTENT_DIR}
+          "-DPATHS=gfx/test;gfx/gui/sample" -P ${_move_test_content}
   COMMAND ${CMAKE_COMMAND} -E touch ${_content_stamps}/art.stamp
-  DEPENDS woofmere-artgen ${_font_outputs}
+  DEPENDS woofmere-artgen ${_font_outputs} ${_move_test_content}
   COMMENT "Drawing images"
   VERBATIM)
 add_custom_command(
   OUTPUT ${_content_stamps}/sound.stamp
   COMMAND woofmere-soundgen --out ${WOOFMERE_GAME_DIR}
+  COMMAND ${CMAKE_COMMAND} -DFROM=${WOOFMERE_GAME_DIR} -DTO=${WOOFMERE_TEST_CONTENT_DIR}
+          "-DPATHS=gfx/music/test-loop.ogg" -P ${_move_test_content}
   COMMAND ${CMAKE_COMMAND} -E touch ${_content_stamps}/sound.stamp
-  DEPENDS woofmere-soundgen
+  DEPENDS woofmere-soundgen ${_move_test_content}
   COMMENT "Synthesising sounds"
+  VERBATIM)
+
+# --- committed test content ---------------------------------------------------
+file(GLOB_RECURSE _test_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/content/*)
+add_custom_command(
+  OUTPUT ${_content_stamps}/test-text.stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WOOFMERE_TEST_CONTENT_DIR}/gfx/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/tests/content ${WOOFMERE_TEST_CONTENT_DIR}
+  # The widget sample names its fonts beside it, as a layout of the game would.
+  COMMAND ${CMAKE_COMMAND} -E copy ${_font_dir}/Bookman.ttf ${_font_dir}/BookmanDemi.ttf
+          ${WOOFMERE_TEST_CONTENT_DIR}/gfx/fonts/
+  COMMAND ${CMAKE_COMMAND} -E touch ${_content_stamps}/test-text.stamp
+  DEPENDS ${_test_content_files} ${_font_outputs}
+  COMMENT "Copying test content"
   VERBATIM)
 
 add_custom_target(game_content ALL
@@ -80,7 +103,8 @@ add_custom_target(game_content ALL
     ${_content_stamps}/text.stamp
     ${_font_outputs}
     ${_content_stamps}/art.stamp
-    ${_content_stamps}/sound.stamp)
+    ${_content_stamps}/sound.stamp
+    ${_content_stamps}/test-text.stamp)
 
 # --- tests ------------------------------------------------------------------
 if(WOOFMERE_TESTS)

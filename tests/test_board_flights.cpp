@@ -2,6 +2,7 @@
 // instead of the headless stand-in: the same arrivals, now animated.
 #include "test_board_game_util.h"
 
+#include "board/BoardView.h"
 #include "fx/BoardFlights.h"
 #include "fx/Flying.h"
 #include "fx/Particle.h"
@@ -199,8 +200,8 @@ class BoardDraw : public BoardFlights {
     img = square(40, 40);
     for (auto& k : g.chipsList) k->gfx = img;
     for (auto& k : g.tilesList) k->gfx = img;
-    g.overImg = plat::Image::fromPixmap(square(120, 120)->pixmap(), plat::kFilteredImage, 40, 40, 0, 9);
-    g.chainLine = square(8, 46);
+    view.overImg = plat::Image::fromPixmap(square(120, 120)->pixmap(), plat::kFilteredImage, 40, 40, 0, 9);
+    view.chainLine = square(8, 46);
   }
   void TearDown() override {
     for (auto& k : g.chipsList) k->gfx = nullptr;
@@ -217,10 +218,11 @@ class BoardDraw : public BoardFlights {
   }
   plat::FrameStats drawn() {
     plat::gfx().cls();
-    g.draw();
+    view.draw();
     plat::gfx().flip(0);
     return plat::gfx().lastFrameStats();
   }
+  BoardView view{g};
   plat::ImagePtr img;
 };
 

@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path gameDir = WOOFMERE_GAME_DIR;
+// What the generators draw only for the tests.
+const fs::path testContentDir = WOOFMERE_TEST_CONTENT;
 
 std::string readAll(const fs::path& p)
 {
@@ -86,12 +88,21 @@ TEST(ContentPipeline, EveryExpectedFileIsInTheGameFolder)
     for (const char* rel : {"data/lang.txt", "txt/eng/names.txt", "txt/eng/pause.txt", "txt/eng/loading.txt",
                             "gfx/fonts/Bookman.ttf", "gfx/fonts/BookmanDemi.ttf", "gfx/fonts/DejaVuSans.ttf",
                             "gfx/fonts/DejaVuSans-Bold.ttf", "gfx/gui/cursor.png", "gfx/point.png",
-                            "gfx/test/chips-atlas.png", "gfx/branding/partnerscreen-1.jpg",
-                            "gfx/sounds/click.ogg", "gfx/music/test-loop.ogg"}) {
+                            "gfx/branding/partnerscreen-1.jpg", "gfx/sounds/click.ogg"}) {
         SCOPED_TRACE(rel);
         const fs::path p = gameDir / rel;
         ASSERT_TRUE(fs::is_regular_file(p));
         EXPECT_GT(fs::file_size(p), 0u);
+    }
+}
+
+TEST(ContentPipeline, TestOnlyFilesStayOutOfTheGameFolder)
+{
+    for (const char* rel : {"gfx/test/chips-atlas.png", "gfx/gui/sample/simple.png", "gfx/gui/sample/sample.gui",
+                            "gfx/music/test-loop.ogg"}) {
+        SCOPED_TRACE(rel);
+        EXPECT_FALSE(fs::exists(gameDir / rel)) << "a test file ships to the players";
+        EXPECT_TRUE(fs::is_regular_file(testContentDir / rel));
     }
 }
 
@@ -132,7 +143,7 @@ TEST(ContentPipeline, PngHeadersGiveTheExpectedSizes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rel);
-        const std::string data = readAll(gameDir / c.rel);
+        const std::string data = readAll((std::string(c.rel).find("/test/") != std::string::npos ? testContentDir : gameDir) / c.rel);
         ASSERT_GE(data.size(), 24u);
         EXPECT_EQ(data.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
         EXPECT_EQ(data.substr(12, 4), "IHDR");
@@ -179,8 +190,9 @@ TEST(ContentPipeline, CursorIsTransparentAroundAndOpaqueAtItsTip)
 TEST(ContentPipeline, NoOpaquePixelIsPureBlackOrPureGreen)
 {
     // Masked blits treat those two colours as holes.
-    for (const char* rel : {"gfx/gui/cursor.png", "gfx/test/chips-atlas.png"}) {
-        const Rgba img = decodePng(gameDir / rel);
+    for (const fs::path& path : {gameDir / "gfx/gui/cursor.png", testContentDir / "gfx/test/chips-atlas.png"}) {
+        const std::string rel = path.string();
+        const Rgba img = decodePng(path);
         ASSERT_GT(img.width, 0) << rel;
         int bad = 0;
         for (int y = 0; y < img.height; ++y)
@@ -204,7 +216,7 @@ TEST(ContentPipeline, PointIsOneOpaqueWhitePixel)
 
 TEST(ContentPipeline, EveryChipCellHasASolidMiddleAndClearCorners)
 {
-    const Rgba img = decodePng(gameDir / "gfx/test/chips-atlas.png");
+    const Rgba img = decodePng(testContentDir / "gfx/test/chips-atlas.png");
     ASSERT_EQ(img.width, 280);
     for (int cell = 0; cell < 7; ++cell) {
         SCOPED_TRACE(cell);
@@ -217,10 +229,11 @@ TEST(ContentPipeline, EveryChipCellHasASolidMiddleAndClearCorners)
 
 TEST(ContentPipeline, SoundsPeakNearMinus3dBWithoutClipping)
 {
-    for (const char* rel : {"gfx/sounds/click.ogg", "gfx/music/test-loop.ogg"}) {
+    for (const fs::path& path : {gameDir / "gfx/sounds/click.ogg", testContentDir / "gfx/music/test-loop.ogg"}) {
+        const std::string rel = path.string();
         SCOPED_TRACE(rel);
         int rate = 0, channels = 0;
-        const std::vector<float> s = decodeOggMono(gameDir / rel, rate, channels);
+        const std::vector<float> s = decodeOggMono(path, rate, channels);
         ASSERT_FALSE(s.empty());
         EXPECT_EQ(rate, 44100);
         float peak = 0;
@@ -235,7 +248,7 @@ TEST(ContentPipeline, SoundsPeakNearMinus3dBWithoutClipping)
 TEST(ContentPipeline, MusicLoopIsEightSecondsAndJoinsSmoothly)
 {
     int rate = 0, channels = 0;
-    const std::vector<float> s = decodeOggMono(gameDir / "gfx/music/test-loop.ogg", rate, channels);
+    const std::vector<float> s = decodeOggMono(testContentDir / "gfx/music/test-loop.ogg", rate, channels);
     ASSERT_EQ(s.size(), 8u * 44100u);
     // Across the loop point the signal moves no more than it does anywhere
     // else; a discontinuity would stand out as a click.

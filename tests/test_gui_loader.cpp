@@ -82,7 +82,7 @@ struct LoaderFixture : GuiFixture {
     fs::create_directories(tmp.file("fonts"));
     fs::copy_file(fontPath("Bookman.ttf"), tmp.file("fonts/Bookman.ttf"));
     writeBytes(tmp.file("screen/test.gui"), kFixture);
-    fs::copy_file(std::string(WOOFMERE_GAME_DIR) + "/gfx/gui/sample/simple.png", tmp.file("screen/simple.png"));
+    fs::copy_file(std::string(WOOFMERE_TEST_CONTENT) + "/gfx/gui/sample/simple.png", tmp.file("screen/simple.png"));
     writeBytes(tmp.file("screen/skin.txt"), "TEMAT {\n\tOKNO {\n\t\tleftUp = \"simple.png\"\n\t}\n}\n");
     writeBytes(tmp.file("txt/eng/menu.txt"), "Play\nBack to menu\n");
     ASSERT_TRUE(plat::changeFolder(tmp.path()));

@@ -152,7 +152,10 @@ TEST_F(OverlayTest, ButtonsDependOnTheScreenBelow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    o.prepare(c.screen);
+    // As the runner starts a visit: the screen below, then enter().
+    Screen& visit = o;
+    visit.screenBelow = c.screen;
+    visit.enter(0);
     EXPECT_EQ(shown("restart"), c.restart);
     EXPECT_EQ(shown("MAINMENU"), c.mainMenu);
     EXPECT_EQ(shown("mainMenu"), c.mainMenu) << "ids ignore case";

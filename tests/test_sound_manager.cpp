@@ -13,7 +13,7 @@ struct SoundTest : ::testing::Test {
   SoundManager snd;
   TempDir dir;
   void SetUp() override {
-    std::string ogg = std::string(WOOFMERE_GAME_DIR) + "/gfx/music/test-loop.ogg";
+    std::string ogg = std::string(WOOFMERE_TEST_CONTENT) + "/gfx/music/test-loop.ogg";
     std::string effect = std::string(WOOFMERE_GAME_DIR) + "/gfx/sounds/click.ogg";
     if (readBytes(ogg).empty() || readBytes(effect).empty()) GTEST_SKIP() << "no generated sounds";
     writeBytes(dir.file("globalSnd.dat"),

@@ -74,7 +74,6 @@ void BoardController::setLevel(const std::shared_ptr<Level>& lvl) {
   swapDim = nullptr;
   overGroup.clear();
   _overTile = nullptr;
-  backTried_ = false;
   if (lvl) {
     const std::string m = upper(lvl->matchType);
     if (m == "SWAP") matchType = 0;

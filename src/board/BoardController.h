@@ -158,16 +158,6 @@ class BoardController : public BoardCatalogs, public BoardEvents, public FlightT
   FlightTargets* panel = nullptr;
   void setPanel(FlightTargets* p) { panel = p; }
 
-  // --- images ------------------------------------------------------------------
-  plat::ImagePtr chainLine;       // chain line segment, mid handle
-  plat::ImagePtr imagePoint;  // loaded, never drawn
-  plat::ImagePtr overImg;     // selection ring, rows x cols frames
-  // The selection ring cut into rows x cols frames; a missing file leaves
-  // the ring undrawn.
-  void loadOverImg(const std::string& path, int rows, int cols);
-  // "gfx/gui/maingame/chainLine.png" and "gfx/gui/playScreen/punkt.png".
-  void loadLineImages();
-
   // --- fields ------------------------------------------------------------------
   std::vector<ChipPair> swapsList;
   std::vector<SwapPair> swapPairs;
@@ -177,6 +167,7 @@ class BoardController : public BoardCatalogs, public BoardEvents, public FlightT
   Tile* overTileScratch = nullptr;
   Tile* pickedTile_ = nullptr;
   int cascadeMatches = 0;
+  // The selection ring's animation: frame, last frame, frames per update.
   float overImgF = 0, maxOverImgF = 24, overImgAnimSpeed = 0.3f;
   float rAlpha = 0, dRAlpha = 0;
   Tile* _lastOver = nullptr;
@@ -225,25 +216,7 @@ class BoardController : public BoardCatalogs, public BoardEvents, public FlightT
   // already: never call both in one frame.
   void updateFlights() { fx->update(*this); }
 
-  // --- drawing -----------------------------------------------------------------
-  // The board: tiles, frame, chips, shuffle pairs, chains, the chain being
-  // drawn, the selection ring, the ghosts, the cheat read-outs. Debris,
-  // resources and particles are the play screen's to draw (drawDebris,
-  // drawFlyingResources, drawParticles), above its panels.
-  void draw();
-  void drawBack();
-  void drawEDITOR();
-  void drawTiles();
-  void drawBorder();
-  void drawChips();
-  void drawPairs();
-  void drawLevelChains();
-  void drawChain();
-  void drawOverImg();
-  void drawDebug();
-  void drawPoint(float x, float y) {}
-  // The chain sprite between two cell centres, shadow first; e = alpha.
-  void drawMyLine(float x1, float y1, float x2, float y2, float e);
+  // The board is drawn by a BoardView (board/BoardView.h).
   // Board flash and shimmer.
   void startSheen();
   void cleanUpFlashes();
@@ -362,7 +335,4 @@ class BoardController : public BoardCatalogs, public BoardEvents, public FlightT
   std::unique_ptr<InstantEffects> ownFx_;
   PowerUps ownPowerUps_{};
   BoardEvents ownHost_;
-  bool backTried_ = false;
-  std::vector<const ChipData*> restKinds_;   // scratch of drawChips
-  std::vector<const plat::Image*> restImages_;  // scratch of drawBorder
 };

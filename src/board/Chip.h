@@ -87,8 +87,8 @@ class Chip : public std::enable_shared_from_this<Chip> {
   void drawLIghtned(float x, float y, int over);
   void drawLIghtned1(float x, float y);
   void drawHintChain(float x, float y);
-  void drawLIghtnedGroup(float x, float y);
-  void drawLIghtnedGroup1(float x, float y, float k);
+  void drawLitGroup(float x, float y);
+  void drawLitGroupWithAlpha(float x, float y, float k);
   void drawNormal(float x, float y, int over);
   void drawNormalSpec();
   void drawChain();

@@ -109,7 +109,7 @@ void Chip::drawHintChain(float x, float y) {
   g.drawImage(imageOf(cd), x + adx, y + adY, frame);
 }
 
-void Chip::drawLIghtnedGroup(float x, float y) {
+void Chip::drawLitGroup(float x, float y) {
   if (ownDebris) return;
   auto& g = plat::gfx();
   g.setRotation(10 * sinDeg(90 * shakeP));
@@ -119,7 +119,7 @@ void Chip::drawLIghtnedGroup(float x, float y) {
   g.setRotation(0);
 }
 
-void Chip::drawLIghtnedGroup1(float x, float y, float k) {
+void Chip::drawLitGroupWithAlpha(float x, float y, float k) {
   if (ownDebris) return;
   auto& g = plat::gfx();
   g.setRotation(6 * sinDeg(90 * shakeP));

@@ -135,7 +135,7 @@ void Tile::drawChipForEditor() {
 }
 
 void Tile::drawHintInfo() {
-  if (chip) chip->drawLIghtnedGroup(cx(), cy());
+  if (chip) chip->drawLitGroup(cx(), cy());
 }
 
 void Tile::drawChain() {

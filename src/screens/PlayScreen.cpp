@@ -134,15 +134,16 @@ void PlayScreen::setupGui() {
 
 void PlayScreen::setupGame() {
   boardController = std::make_unique<BoardController>();
+  boardView = std::make_unique<BoardView>(*boardController);
   boardController->loadSettings("data/settings.dat");
   boardController->loadTiles("data/tiles.dat");
   boardController->loadChips("data/chips.dat");
   boardController->loadBonusChips("data/bonusy.dat");
   boardController->loadFrame("data/frames.dat");
-  boardController->loadOverImg("gfx/select.png", 5, 5);
+  boardView->loadOverImg("gfx/select.png", 5, 5);
   Tile::chainImg = loadWithHandle("gfx/tiles/chain.png", 0, 0, true);
   Tile::doubleChainImg = loadWithHandle("gfx/tiles/chain2.png", 0, 0, true);
-  boardController->loadLineImages();
+  boardView->loadLineImages();
   boardController->setHost(this);
   boardController->setPanel(this);
   if (animatedEffects && !effects) effects = std::make_unique<FlyingEffects>();
@@ -841,13 +842,13 @@ void PlayScreen::drawHintInfo() {
   for (auto& ch : l) {
     if (!ch->tile) continue;
     ch->updateShaking(n * 0.1f, 1.0f);
-    ch->drawLIghtnedGroup1(ch->tile->cx(), ch->tile->cy(), a);
+    ch->drawLitGroupWithAlpha(ch->tile->cx(), ch->tile->cy(), a);
   }
   if (boardController->matchType != 1) return;
   for (size_t i = 1; i < l.size(); ++i) {
     if (!l[i - 1]->tile || !l[i]->tile) continue;
     plat::gfx().setAlpha(hintInfo.a);
-    boardController->drawMyLine(l[i - 1]->tile->cx(), l[i - 1]->tile->cy(), l[i]->tile->cx(), l[i]->tile->cy(), hintInfo.a);
+    boardView->drawMyLine(l[i - 1]->tile->cx(), l[i - 1]->tile->cy(), l[i]->tile->cx(), l[i]->tile->cy(), hintInfo.a);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "screens/Screen.h"
 #include "board/BoardEvents.h"
 #include "board/BoardController.h"
+#include "board/BoardView.h"
 #include "fx/Flying.h"
 #include "fx/Particle.h"
 #include "platform/Font.h"
@@ -85,6 +86,8 @@ class PlayScreen : public Screen, public BoardEvents, public FlightTargets {
   int matchModeSignShown = 0;
   std::shared_ptr<Level> level;
   std::unique_ptr<BoardController> boardController;
+  // Draws boardController.
+  std::unique_ptr<BoardView> boardView;
   int secondTime = 0;
   MatchInfo match3Info;
   MatchInfo hintInfo;

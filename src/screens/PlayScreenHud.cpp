@@ -68,8 +68,8 @@ constexpr Spot kSpots[] = {{11, 20, 64, 72, 67},  {12, 20, 156, 72, 67}, {13, 20
 void PlayScreen::draw() {
   restorePointer();
   auto& g = plat::gfx();
-  boardController->drawBack();
-  boardController->draw();
+  boardView->drawBack();
+  boardView->draw();
   if (hintShown) drawHintInfo();
   resetLook(g);
   drawHud();

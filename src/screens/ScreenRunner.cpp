@@ -4,7 +4,7 @@
 #include "platform/Graphics.h"
 
 Command runScreen(Screen& screen, int arg, Screen* below) {
-  if (below) screen.screenBelow = below;
+  screen.screenBelow = below;
   if (!screen.enter(arg)) return screen.answer;
   auto& g = plat::gfx();
   while (!screen.finished()) {

@@ -6,7 +6,7 @@
 
 class Screen;
 
-// Runs a visit of the screen and gives its answer. An overlay passes the
-// screen it is shown over: that one is drawn first each frame, then the
-// overlay on top.
+// Runs a visit of the screen and gives its answer. An overlay is given the
+// screen it is shown over (or finds it in enter()): that one is drawn first
+// each frame, then the overlay on top.
 Command runScreen(Screen& screen, int arg = 0, Screen* below = nullptr);

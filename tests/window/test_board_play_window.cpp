@@ -12,6 +12,7 @@
 #include "../test_board_util.h"
 #include "screens/Screen.h"
 #include "fx/BoardFlights.h"
+#include "board/BoardView.h"
 #include "board/BoardController.h"
 #include "fx/BoardFx.h"
 #include "fx/Flying.h"
@@ -47,11 +48,12 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   g.loadChips("data/chips.dat");
   g.loadBonusChips("data/bonusy.dat");
   g.loadFrame("data/frames.dat");
-  g.loadOverImg("gfx/select.png", 5, 5);
-  g.loadLineImages();
-  ASSERT_NE(g.overImg, nullptr);
-  ASSERT_EQ(g.overImg->frames(), 25);
-  ASSERT_NE(g.chainLine, nullptr);
+  BoardView view(g);
+  view.loadOverImg("gfx/select.png", 5, 5);
+  view.loadLineImages();
+  ASSERT_NE(view.overImg, nullptr);
+  ASSERT_EQ(view.overImg->frames(), 25);
+  ASSERT_NE(view.chainLine, nullptr);
   backgroundList().clear();
   loadBackgrounds();
   Host host;
@@ -90,8 +92,8 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
   // The board alone, for its figures.
   auto boardFigures = [&] {
     gfx.cls();
-    g.drawBack();
-    g.draw();
+    view.drawBack();
+    view.draw();
     gfx.flip(0);
     return gfx.lastFrameStats();
   };
@@ -131,8 +133,8 @@ TEST_F(GameWindow, BoardPlayWindowGhostsDebrisPieceAndRingMidPlay) {
 
   // As the play screen draws it.
   gfx.cls();
-  g.drawBack();
-  g.draw();
+  view.drawBack();
+  view.draw();
   drawDebris();
   drawParticles();
   drawFlyingResources();

@@ -35,7 +35,7 @@ TEST_F(GameWindow, GuiScreenshotSampleLayoutWithEveryWidget) {
   auto t2 = createTheme("temat2", "gfx/gui/window/temat.txt", nullptr);
   ASSERT_TRUE(t1->oknoImg[2] && t2->oknoImg[8] && t1->bar[1]);
 
-  auto gui = loadGui("gfx/gui/sample/sample.gui");
+  auto gui = loadGui(std::string(WOOFMERE_TEST_CONTENT) + "/gfx/gui/sample/sample.gui");
   ASSERT_GE(gui->objects.size(), 15u);
   auto bar = gui->getItemAs<MenuBar>("menu");
   auto entry = gui->getItemAs<TextEntry>("name");

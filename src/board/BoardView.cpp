@@ -2,6 +2,8 @@
 // frame, so both stay cheap: each pass walks the cells once and draws with
 // as few blend changes as the look allows, which keeps consecutive sprites
 // of one image in one batch.
+#include "board/BoardView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -36,13 +38,13 @@ plat::ImagePtr loadMid(const std::string& path) {
 
 // ----------------------------------------------------------------- images
 
-void BoardController::loadOverImg(const std::string& path, int rows, int cols) {
+void BoardView::loadOverImg(const std::string& path, int rows, int cols) {
   overImg = nullptr;
-  overImgF = 0;
-  overImgAnimSpeed = 0.3f;
+  board_.overImgF = 0;
+  board_.overImgAnimSpeed = 0.3f;
   rows = std::max(rows, 1);
   cols = std::max(cols, 1);
-  maxOverImgF = static_cast<float>(rows * cols - 1);
+  board_.maxOverImgF = static_cast<float>(rows * cols - 1);
   auto sheet = loadImageSafe(path, plat::kFilteredImage);
   if (!sheet) return;
   const int w = sheet->width() / cols, h = sheet->height() / rows;
@@ -56,29 +58,29 @@ void BoardController::loadOverImg(const std::string& path, int rows, int cols) {
   overImg->midHandle();
 }
 
-void BoardController::loadLineImages() {
+void BoardView::loadLineImages() {
   chainLine = loadMid("gfx/gui/maingame/linia.png");
   imagePoint = loadMid("gfx/gui/mainGame/punkt.png");
 }
 
 // ----------------------------------------------------------------- the board
 
-void BoardController::drawBack() {
-  if (!level) return;
+void BoardView::drawBack() {
+  if (!board_.level) return;
   // The background is loaded on first use, and tried once per level: a
   // missing file is reported once, not every frame.
-  if (!level->backImg && !backTried_) {
-    backTried_ = true;
-    level->loadBackGround();
+  if (!board_.level->backImg && backTriedFor_ != board_.level.get()) {
+    backTriedFor_ = board_.level.get();
+    board_.level->loadBackGround();
   }
-  if (!level->backImg) return;
+  if (!board_.level->backImg) return;
   auto& g = plat::gfx();
   resetLook(g);
-  g.drawImage(level->backImg, 0, 0);
+  g.drawImage(board_.level->backImg, 0, 0);
 }
 
-void BoardController::draw() {
-  if (!level) return;
+void BoardView::draw() {
+  if (!board_.level) return;
   auto& g = plat::gfx();
   drawTiles();
   drawBorder();
@@ -88,45 +90,45 @@ void BoardController::draw() {
   drawChain();
   drawOverImg();
   resetLook(g);
-  fx->drawGhosts();
+  board_.fx->drawGhosts();
   drawDebug();
   resetLook(g);
 }
 
-void BoardController::drawEDITOR() {
-  if (!level) return;
+void BoardView::drawForEditor() {
+  if (!board_.level) return;
   auto& g = plat::gfx();
   resetLook(g);
-  for (auto& t : level->tile)
+  for (auto& t : board_.level->tile)
     if (t) t->draw(1);
   drawBorder();
   resetLook(g);
-  for (auto& t : level->tile)
+  for (auto& t : board_.level->tile)
     if (t) t->drawChipForEditor();
   resetLook(g);
   drawLevelChains();
   resetLook(g);
 }
 
-void BoardController::drawTiles() {
+void BoardView::drawTiles() {
   auto& g = plat::gfx();
   resetLook(g);
-  for (auto& t : level->tile)
+  for (auto& t : board_.level->tile)
     if (t) t->draw(0);
   // The flash is additive: one pass after all cells, not a blend switch per cell.
-  if (flashAlpha > 0) {
-    for (auto& t : level->tile)
-      if (t && !t->_flyingTile) t->drawFlash(flashAlpha);
+  if (board_.flashAlpha > 0) {
+    for (auto& t : board_.level->tile)
+      if (t && !t->_flyingTile) t->drawFlash(board_.flashAlpha);
   }
   resetLook(g);
 }
 
-void BoardController::drawBorder() {
-  if (!level->hasFrames()) return;
+void BoardView::drawBorder() {
+  if (!board_.level->hasFrames()) return;
   // The border's pieces lie side by side, so they are drawn image by image
   // (a dozen batches) rather than cell by cell (one per piece).
   restImages_.clear();
-  for (auto& f : level->border)
+  for (auto& f : board_.level->border)
     if (f)
       for (auto& piece : f->pieces)
         if (piece && piece->gfx &&
@@ -135,7 +137,7 @@ void BoardController::drawBorder() {
   auto& g = plat::gfx();
   resetLook(g);
   for (const plat::Image* img : restImages_)
-    for (auto& f : level->border) {
+    for (auto& f : board_.level->border) {
       if (!f || f->a <= 0) continue;
       for (auto& piece : f->pieces)
         if (piece && piece->gfx.get() == img) {
@@ -147,7 +149,7 @@ void BoardController::drawBorder() {
   resetLook(g);
 }
 
-void BoardController::drawChips() {
+void BoardView::drawChips() {
   auto& g = plat::gfx();
   resetLook(g);
   // Chips at rest in their cells do not overlap, so they are drawn kind by
@@ -156,53 +158,53 @@ void BoardController::drawChips() {
   auto atRest = [this](const Tile& t) {
     const Chip& ch = *t.chip;
     if (!ch.cd || ch.cd->puzzleChip || !ch.state.empty() || ch.targetChip || ch.flying() || ch.ownDebris) return false;
-    if (ch.adx != 0 || ch.adY != 0 || ch.destrA != 0 || ch.overRot != 0 || &t == pickedTile_) return false;
-    for (auto& p : overGroup)
+    if (ch.adx != 0 || ch.adY != 0 || ch.destrA != 0 || ch.overRot != 0 || &t == board_.pickedTile_) return false;
+    for (auto& p : board_.overGroup)
       if (p.get() == &ch) return false;
     return true;
   };
   restKinds_.clear();
-  for (auto& t : level->tile)
+  for (auto& t : board_.level->tile)
     if (t && t->chip && !t->_flyingTile && atRest(*t) &&
         std::find(restKinds_.begin(), restKinds_.end(), t->chip->cd.get()) == restKinds_.end())
       restKinds_.push_back(t->chip->cd.get());
   for (const ChipData* kind : restKinds_)
-    for (auto& t : level->tile)
+    for (auto& t : board_.level->tile)
       if (t && t->chip && !t->_flyingTile && t->chip->cd.get() == kind && atRest(*t)) t->drawChip();
-  for (auto& t : level->tile) {
+  for (auto& t : board_.level->tile) {
     if (!t || !t->chip || t->_flyingTile || atRest(*t)) continue;
     Chip& ch = *t->chip;
     if (ch.cd && ch.cd->puzzleChip && ch.glowAlpha > 0) ch.drawPieceChipEffect();
     bool lit = false;
-    for (auto& p : overGroup)
+    for (auto& p : board_.overGroup)
       if (p.get() == &ch) lit = true;
-    if (lit) ch.drawLIghtnedGroup(t->cx(), t->cy());
+    if (lit) ch.drawLitGroup(t->cx(), t->cy());
     else t->drawChip();
   }
   resetLook(g);
 }
 
-void BoardController::drawPairs() {
-  if (swapPairs.empty()) return;
-  for (auto& p : swapPairs) {
+void BoardView::drawPairs() {
+  if (board_.swapPairs.empty()) return;
+  for (auto& p : board_.swapPairs) {
     if (p.c1 && p.c1->flying()) p.c1->drawNormalSpec();
     if (p.c2 && p.c2->flying()) p.c2->drawNormalSpec();
   }
   resetLook(plat::gfx());
 }
 
-void BoardController::drawLevelChains() {
-  for (auto& t : level->tile)
+void BoardView::drawLevelChains() {
+  for (auto& t : board_.level->tile)
     if (t && t->chain) t->drawChain();
   resetLook(plat::gfx());
 }
 
-void BoardController::drawChain() {
-  if (matchType != 1 || selected.empty()) return;
+void BoardView::drawChain() {
+  if (board_.matchType != 1 || board_.selected.empty()) return;
   auto& g = plat::gfx();
   float x = 0, y = 0;
   bool first = true;
-  for (auto& ch : selected) {
+  for (auto& ch : board_.selected) {
     if (!ch || !ch->tile) continue;
     g.setAlpha(0.4f);
     g.setBlend(plat::Blend::Additive);
@@ -221,7 +223,7 @@ void BoardController::drawChain() {
   resetLook(g);
 }
 
-void BoardController::drawMyLine(float x1, float y1, float x2, float y2, float e) {
+void BoardView::drawMyLine(float x1, float y1, float x2, float y2, float e) {
   if (!chainLine) return;
   float rot = 0;
   if (x2 > x1 && y2 > y1) rot = -45;
@@ -248,16 +250,16 @@ void BoardController::drawMyLine(float x1, float y1, float x2, float y2, float e
   g.setScale(1, 1);
 }
 
-void BoardController::drawOverImg() {
-  if (!pickedTile_ || !overImg) return;
+void BoardView::drawOverImg() {
+  if (!board_.pickedTile_ || !overImg) return;
   auto& g = plat::gfx();
   resetLook(g);
-  g.drawImage(overImg, pickedTile_->cx(), pickedTile_->cy(), static_cast<int>(overImgF));
+  g.drawImage(overImg, board_.pickedTile_->cx(), board_.pickedTile_->cy(), static_cast<int>(board_.overImgF));
 }
 
 // ----------------------------------------------------------------- cheats
 
-void BoardController::drawDebug() {
+void BoardView::drawDebug() {
   if (!cheatsOn) return;
   auto& g = plat::gfx();
   auto& in = plat::input();
@@ -265,10 +267,10 @@ void BoardController::drawDebug() {
     // Chips that lost their cell link.
     g.setColour(255, 0, 0);
     g.setAlpha(0.4f);
-    for (auto& t : level->tile)
+    for (auto& t : board_.level->tile)
       if (t && t->chip && t->chip->tile != t.get()) g.drawRect(t->cx() - 20, t->cy() - 20, 40, 40);
   }
-  if (in.keyDown(plat::KEY_T) && _overTile) {
+  if (in.keyDown(plat::KEY_T) && board_._overTile) {
     const float x = static_cast<float>(mouse().x) + 10, y = static_cast<float>(mouse().y) + 10;
     g.setColour(0, 0, 0);
     g.setAlpha(0.6f);
@@ -276,15 +278,15 @@ void BoardController::drawDebug() {
     g.setColour(255, 255, 255);
     g.setAlpha(1);
     if (auto f = FontCache::get("gfx/fonts/DejaVuSans.ttf", 10)) g.setFont(f);
-    if (!_overTile->chip) {
+    if (!board_._overTile->chip) {
       g.drawText("OVER TILE - NO CHIP", x + 4, y + 4);
     } else {
-      const Chip& ch = *_overTile->chip;
+      const Chip& ch = *board_._overTile->chip;
       const std::string lines[] = {
           "ALPHA : " + std::to_string(ch.a),
           "SCALE : " + std::to_string(ch.s),
           "STATE : " + ch.state,
-          "BYL USUWANY : " + std::to_string(ch.wasRemoved),
+          "WAS REMOVED : " + std::to_string(ch.wasRemoved),
           "CHIP ID : " + std::to_string(ch.cd ? ch.cd->id : 0),
           "DESTROY TYPE : " + std::to_string(ch.destroyType),
           "LAST AV STATE : " + ch.lastAvState,
