@@ -35,3 +35,28 @@ TEST(CollisionLayers, PixelExactOnAlphaWithHandlesAndLayers) {
   EXPECT_EQ(layers.collide(p, 100, 100, 0, 3), (std::vector<int>{9}));
   EXPECT_FALSE(layers.hits(nullptr, 100, 100, 0, 3));
 }
+
+TEST(CollisionLayers, TurnedImagesAreTestedWhereTheyAreDrawn) {
+  // A bar 20 long and 2 thick with its handle at its left end; turned
+  // clockwise it points down the screen, as the renderer draws it.
+  Pixmap pm(20, 2);
+  pm.fill(255, 255, 255, 255);
+  auto bar = Image::fromPixmap(pm);
+  bar->setHandle(0, 1);
+  auto p = point();
+  struct Case {
+    float rotation;
+    float x, y;
+    bool hit;
+  };
+  const Case cases[] = {
+      {0, 115, 100, true},   {0, 100, 115, false},  {90, 100, 115, true},  {90, 115, 100, false},
+      {-90, 100, 85, true},  {90, 100, 85, false},  {45, 110, 110, true},  {45, 114, 100, false},
+      {180, 85, 100, true},  {360, 115, 100, true},
+  };
+  for (const Case& c : cases) {
+    CollisionLayers layers;
+    layers.write(bar, 100, 100, 0, 1, 1, c.rotation);
+    EXPECT_EQ(layers.hits(p, c.x, c.y, 0, 1), c.hit) << "rotation " << c.rotation << " at " << c.x << ", " << c.y;
+  }
+}

@@ -176,6 +176,16 @@ TEST_F(ControlTest, LastLevelEndsTheGameWithoutLoadingALevel) {
   EXPECT_EQ(gLog, std::vector<std::string>{"end-of-game"});
 }
 
+TEST_F(ControlTest, DressUpVisitAfterTheLastStageEndsTheGame) {
+  quest.level = 190;
+  EXPECT_EQ(Control::dispatch(Command::DressUp), Command::MainMenu);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"dressup", "end-of-game"}));
+  gLog.clear();
+  quest.level = 13;
+  EXPECT_EQ(Control::dispatch(Command::DressUp), Command::NextStage);
+  EXPECT_EQ(gLog, std::vector<std::string>{"dressup"});
+}
+
 TEST_F(ControlTest, RunGoesOnUntilEndAndMissingScreensSayWhich) {
   Control::run(Command::PlayLevel);  // game -> menu -> END
   EXPECT_EQ(gLog, (std::vector<std::string>{"game", "menu"}));

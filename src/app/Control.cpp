@@ -145,9 +145,15 @@ Command Control::dispatch(Command command) {
   switch (command) {
     case Command::MainMenu:
     case Command::PlayLevel:
-    case Command::DressUp:
     case Command::Jigsaw:
       return runScreenOf(command);
+    case Command::DressUp: {
+      const Command next = runScreenOf(command);
+      // The visit after the last stage's last level closes the campaign.
+      if (host()->levelNumber() != kLastDressUpLevel) return next;
+      if (findScreen("end")) runNamedScreen("end");
+      return Command::MainMenu;
+    }
     case Command::Story: {
       const int level = host()->levelNumber();
       if (level < 10) return runScreenOf(Command::Story, 1);

@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "app/Harness.h"
+#include "app/HarnessDogs.h"
 #include "app/HarnessLevel.h"
 #include "app/Startup.h"
 #include "screens/Options.h"
@@ -25,6 +26,9 @@
 #include "screens/StoryScreen.h"
 #include "screens/CreditsScreen.h"
 #include "screens/EndOfGameScreen.h"
+#include "screens/DogShow.h"
+#include "screens/DressUpScreen.h"
+#include "screens/GalleryScreen.h"
 
 namespace {
 
@@ -95,6 +99,9 @@ std::vector<ScreenRow>& screenRows() {
       {"story", Command::Story, LoadingStep::Story, [] -> Screen& { return storyScreen(); }},
       {"credits", Command::None, LoadingStep::Credits, [] -> Screen& { return creditsScreen(); }},
       {"end", Command::None, LoadingStep::EndOfGame, [] -> Screen& { return endOfGameScreen(); }},
+      {"dressup", Command::DressUp, LoadingStep::DressUp, [] -> Screen& { return dressUpScreen(); }, startDressUp},
+      {"gallery", Command::Gallery, LoadingStep::Gallery, [] -> Screen& { return galleryScreen(); }, startGallery},
+      {"dogshow", Command::None, LoadingStep::DogShow, [] -> Screen& { return dogShow(); }, startDogShow},
   };
   return rows;
 }

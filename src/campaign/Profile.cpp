@@ -173,7 +173,6 @@ void Profile::load(const std::string& path) {
     say(path, "unknown gameMode \"" + gameMode + "\", playing TIMED");
     gameMode = "TIMED";
   }
-  assembled = 0;
 
   DogCatalog& dogs = dogCatalog();
   dog = dogs.getDog(stageNumber);
@@ -261,6 +260,9 @@ void Profile::load(const std::string& path) {
     }
   }
   if (unknownPieces) say(path, "skipped " + std::to_string(unknownPieces) + " unknown jigsaw piece id(s)");
+  // A game closed between the finished jigsaw and the stage change still
+  // moves on to the next stage; a flag without every piece is not believed.
+  assembled = f.getFloat("profile::ulozone") != 0 && allPuzzles() ? 1 : 0;
   checkPowerUps();
 }
 

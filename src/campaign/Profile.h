@@ -14,6 +14,9 @@
 
 // The last level of the campaign is 191: reaching 192 ends the game.
 inline constexpr int kEndLevel = 192;
+// The dress-up visit after level 189, the last stage's last level, ends the
+// campaign.
+inline constexpr int kLastDressUpLevel = 190;
 
 class Level;
 class BoardCatalogs;

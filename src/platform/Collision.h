@@ -15,7 +15,9 @@ class CollisionLayers {
   static constexpr int kLayers = 32;
   // layerMask: bit i = layer i. Positions in canvas units; handles apply.
   void clear(uint32_t layerMask = 0xffffffffu);
-  void write(const ImagePtr& img, float x, float y, int frame, uint32_t layerMask, int id = 0);
+  // rotation: degrees about the handle, clockwise on screen as drawn.
+  void write(const ImagePtr& img, float x, float y, int frame, uint32_t layerMask, int id = 0,
+             float rotation = 0);
   // Ids of the written images (in writing order) whose opaque pixels
   // (alpha >= 128) overlap opaque pixels of img at (x, y).
   std::vector<int> collide(const ImagePtr& img, float x, float y, int frame,
@@ -28,9 +30,15 @@ class CollisionLayers {
   struct Entry {
     ImagePtr img;
     int frame;
-    int x, y;  // top-left after the handle
+    int x, y;  // top-left after the handle (of the box around a turned image)
     uint32_t layers;
     int id;
+    bool turned = false;
+    float px = 0, py = 0;    // where the handle lies
+    float cos = 1, sin = 0;  // of the rotation
+    int w = 0, h = 0;        // box size
+    // Whether the image is opaque at screen pixel (sx, sy).
+    bool opaqueAt(int sx, int sy) const;
   };
   std::vector<Entry> entries_;
 };
