@@ -21,7 +21,6 @@ inline constexpr const char* kNoDisplayMessage =
 
 class Options : public Screen {
  public:
-  Screen* screenBelow = nullptr;  // the screen below the overlay
   plat::ImagePtr sliderKnob;      // slider knob
   plat::ImagePtr sliderBar;     // slider bar
   int fullScreen = 1;
