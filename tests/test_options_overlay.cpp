@@ -140,6 +140,11 @@ TEST_F(OverlayTest, ButtonsDependOnTheScreenBelow) {
   BelowScreen play, jigsaw;
   o.playScreenPtr = &play;
   o.jigsawScreen = &jigsaw;
+  o.prepare(&below);
+  EXPECT_FALSE(shown("credits")) << "hidden until there is a credits screen";
+  EXPECT_FALSE(shown("gallery")) << "hidden until there is a gallery";
+  o.creditsHook = [] {};
+  o.galleryHook = [](int) {};
   struct Case {
     const char* name;
     Screen* screen;
@@ -236,7 +241,7 @@ TEST_F(OverlayTest, OkButtonsAndResults) {
   }
 }
 
-TEST_F(OverlayTest, CreditsAndGalleryRunTheirHooksOrOnlySaySo) {
+TEST_F(OverlayTest, CreditsAndGalleryRunTheirHooksAndCannotBePressedWithout) {
   Options& o = options();
   clickAt(25, "credits");
   clickAt(30, "gallery");
@@ -244,8 +249,8 @@ TEST_F(OverlayTest, CreditsAndGalleryRunTheirHooksOrOnlySaySo) {
   testing::internal::CaptureStdout();
   runScreen(o, 0, &below);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("no credits screen"), std::string::npos) << out;
-  EXPECT_NE(out.find("no gallery screen"), std::string::npos) << out;
+  EXPECT_EQ(out.find("no credits screen"), std::string::npos) << out;
+  EXPECT_EQ(out.find("no gallery screen"), std::string::npos) << out;
 
   int credits = 0, galleryArg = 0;
   o.creditsHook = [&] { ++credits; };

@@ -150,8 +150,10 @@ void Options::prepare(Screen* screen) {
   const bool jigsaw = screen != nullptr && screen == jigsawScreen;
   showItem(*gui, "restart", play);
   showItem(*gui, "mainMenu", play || jigsaw);
-  showItem(*gui, "credits", !play);
-  showItem(*gui, "gallery", !play && !jigsaw);
+  // Until the credits and the gallery are built their buttons stay hidden
+  // rather than do nothing.
+  showItem(*gui, "credits", !play && creditsHook);
+  showItem(*gui, "gallery", !play && !jigsaw && galleryHook);
 }
 
 bool Options::enter(int) {
