@@ -74,34 +74,34 @@ bool startJigsaw(const std::string& arg) {
 
 std::vector<ScreenRow>& screenRows() {
   static std::vector<ScreenRow> rows = {
-      {"play", Command::PlayLevel, LoadingStep::PlayScreen, [] -> Screen& { return playScreen(); }, startPlay},
-      {"options", Command::None, LoadingStep::None, [] -> Screen& { return options(); }},
-      {"win-summary", Command::None, LoadingStep::WinScreen, [] -> Screen& { return winScreen(); }, onlyOverPlay},
-      {"lose-summary", Command::None, LoadingStep::LoseScreen, [] -> Screen& { return loseScreen(); }, onlyOverPlay},
-      {"menu", Command::MainMenu, LoadingStep::MainMenu, [] -> Screen& { return mainMenu(); }},
-      {"profiles", Command::None, LoadingStep::ProfileManager, [] -> Screen& { return profileManagerScreen(); },
+      {"play", Command::PlayLevel, LoadingStep::PlayScreen, []() -> Screen& { return playScreen(); }, startPlay},
+      {"options", Command::None, LoadingStep::None, []() -> Screen& { return options(); }},
+      {"win-summary", Command::None, LoadingStep::WinScreen, []() -> Screen& { return winScreen(); }, onlyOverPlay},
+      {"lose-summary", Command::None, LoadingStep::LoseScreen, []() -> Screen& { return loseScreen(); }, onlyOverPlay},
+      {"menu", Command::MainMenu, LoadingStep::MainMenu, []() -> Screen& { return mainMenu(); }},
+      {"profiles", Command::None, LoadingStep::ProfileManager, []() -> Screen& { return profileManagerScreen(); },
        [](const std::string&) { return overMenu(profileManagerScreen()); }},
-      {"popup", Command::None, LoadingStep::PopUp, [] -> Screen& { return popUp(); },
+      {"popup", Command::None, LoadingStep::PopUp, []() -> Screen& { return popUp(); },
        [](const std::string&) {
          popUp().question = mainMenu().quitQuestion;
          return overMenu(popUp());
        }},
-      {"quest-continue", Command::None, LoadingStep::QuestContinue, [] -> Screen& { return questContinue(); },
+      {"quest-continue", Command::None, LoadingStep::QuestContinue, []() -> Screen& { return questContinue(); },
        [](const std::string&) { return overMenu(questContinue()); }},
-      {"name-entry", Command::None, LoadingStep::TextEntry, [] -> Screen& { return nameEntry(); },
+      {"name-entry", Command::None, LoadingStep::TextEntry, []() -> Screen& { return nameEntry(); },
        [](const std::string&) {
          nameEntry().prompt = PromptTexts::prompt1;
          return overMenu(nameEntry());
        }},
-      {"mode-selection", Command::None, LoadingStep::ModeSelection, [] -> Screen& { return modeSelection(); },
+      {"mode-selection", Command::None, LoadingStep::ModeSelection, []() -> Screen& { return modeSelection(); },
        [](const std::string&) { return overMenu(modeSelection()); }},
-      {"jigsaw", Command::Jigsaw, LoadingStep::Jigsaw, [] -> Screen& { return jigsawScreen(); }, startJigsaw},
-      {"story", Command::Story, LoadingStep::Story, [] -> Screen& { return storyScreen(); }},
-      {"credits", Command::None, LoadingStep::Credits, [] -> Screen& { return creditsScreen(); }},
-      {"end", Command::None, LoadingStep::EndOfGame, [] -> Screen& { return endOfGameScreen(); }},
-      {"dressup", Command::DressUp, LoadingStep::DressUp, [] -> Screen& { return dressUpScreen(); }, startDressUp},
-      {"gallery", Command::Gallery, LoadingStep::Gallery, [] -> Screen& { return galleryScreen(); }, startGallery},
-      {"dogshow", Command::None, LoadingStep::DogShow, [] -> Screen& { return dogShow(); }, startDogShow},
+      {"jigsaw", Command::Jigsaw, LoadingStep::Jigsaw, []() -> Screen& { return jigsawScreen(); }, startJigsaw},
+      {"story", Command::Story, LoadingStep::Story, []() -> Screen& { return storyScreen(); }},
+      {"credits", Command::None, LoadingStep::Credits, []() -> Screen& { return creditsScreen(); }},
+      {"end", Command::None, LoadingStep::EndOfGame, []() -> Screen& { return endOfGameScreen(); }},
+      {"dressup", Command::DressUp, LoadingStep::DressUp, []() -> Screen& { return dressUpScreen(); }, startDressUp},
+      {"gallery", Command::Gallery, LoadingStep::Gallery, []() -> Screen& { return galleryScreen(); }, startGallery},
+      {"dogshow", Command::None, LoadingStep::DogShow, []() -> Screen& { return dogShow(); }, startDogShow},
   };
   return rows;
 }
@@ -115,6 +115,14 @@ std::vector<ServiceRow>& serviceRows() {
          loadProfilesAtStart();
          // Only now is there a list worth writing at exit.
          startupWiring().saveProfiles = [] { profileList().save(); };
+       }},
+      // A finished jigsaw's pieces fly onto the dog of the dress-up salon,
+      // which the jigsaw draws behind itself while they land.
+      {LoadingStep::Jigsaw,
+       [] {
+         jigsawScreen().dressUp = {[] { dressUpScreen().enterJigsaw(); }, [](int s) { dressUpScreen().setDog(s); },
+                                   [] { dressUpScreen().showBehind(); }, [] { dressUpScreen().draw(); },
+                                   [](float k) { dressUpScreen().pieceLanded(k); }};
        }},
   };
   return rows;
