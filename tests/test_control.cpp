@@ -58,7 +58,6 @@ struct FakeQuest : QuestHost {
   bool allPieces = false, assembled = false;
   bool completeStageJigsaw() override { return assembled = allPieces; }
   bool stageJigsawAssembled() override { return assembled; }
-  bool jigsawAssembled() override { return assembled; }
 };
 
 struct ControlTest : ::testing::Test {
@@ -252,37 +251,13 @@ TEST_F(ControlTest, EveryRowOfTheGamesTableHasADistinctNameAndCommand) {
   EXPECT_NE(findScreen("options"), nullptr);
 }
 
-TEST_F(ControlTest, TheQuestGoesOnPastRewardScreensNotBuiltYet) {
-  // Only the menu, the play screen and the jigsaw exist.
-  std::erase_if(screenRows(), [](const ScreenRow& r) {
-    return r.command == Command::Story || r.command == Command::Gallery || r.command == Command::DressUp;
-  });
-  struct Case {
-    Command command;
-    int level;
-    bool assembled;
-    Command next;
-  };
-  const Case cases[] = {
-      {Command::DressUp, 13, true, Command::NextStage},  // after the finished jigsaw
-      {Command::DressUp, 13, false, Command::PlayLevel},
-      {Command::Gallery, 13, false, Command::DressUp},
-      {Command::Story, 13, true, Command::DressUp},
-      {Command::Story, 1, false, Command::DressUp},
-      {Command::Story, 150, false, Command::MainMenu},
-  };
-  testing::internal::CaptureStdout();
-  for (const auto& c : cases) {
-    quest.level = c.level;
-    quest.assembled = c.assembled;
-    EXPECT_EQ(Control::dispatch(c.command), c.next) << commandWord(c.command) << " at level " << c.level;
-  }
-  testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(gLog.empty());
-  // The jigsaw's win goes through to the next stage's gallery step.
+TEST_F(ControlTest, AFinishedJigsawLeadsOnToTheNextStageWithoutADressUpScreen) {
+  std::erase_if(screenRows(), [](const ScreenRow& r) { return r.command == Command::DressUp; });
   FakeScreen<5>::reply = Command::DressUp;
   quest.assembled = true;
+  testing::internal::CaptureStdout();
   EXPECT_EQ(Control::dispatch(Command::Jigsaw), Command::DressUp);
   EXPECT_EQ(Control::dispatch(Command::DressUp), Command::NextStage);
   EXPECT_EQ(Control::dispatch(Command::NextStage), Command::Gallery);
+  testing::internal::GetCapturedStdout();
 }

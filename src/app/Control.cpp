@@ -70,7 +70,6 @@ bool GameQuest::stageJigsawAssembled() {
   Profile* p = currentProfile();
   return p && p->assembled == 1;
 }
-bool GameQuest::jigsawAssembled() { return requireProfile().assembled != 0; }
 bool GameQuest::levelHasPieces() {
   const PlayScreen& g = playScreen();
   return g.level && g.level->hasPieces != 0;
@@ -113,35 +112,7 @@ Command Control::runNamedScreen(const char* name, int arg) {
   return runScreen(row->instance(), arg);
 }
 
-Command Control::stepPastMissing(Command command) {
-  static std::set<Command> reported;
-  Command next = Command::MainMenu;
-  switch (command) {
-    // Stories 1 and 3 lead to the dress-up visit; story 2 ends the campaign.
-    case Command::Story: {
-      const int level = host()->levelNumber();
-      next = level < 10 || level == 13 ? Command::DressUp : Command::MainMenu;
-      break;
-    }
-    case Command::Gallery: next = Command::DressUp; break;
-    case Command::DressUp: next = host()->jigsawAssembled() ? Command::NextStage : Command::PlayLevel; break;
-    default: throw MissingScreen(screenDescription(command));
-  }
-  if (reported.insert(command).second)
-    std::cout << "Woofmere: " << screenDescription(command) << " is not part of this build yet; the quest goes on past it."
-              << std::endl;
-  return next;
-}
-
 Command Control::dispatch(Command command) {
-  switch (command) {
-    case Command::Story:
-    case Command::Gallery:
-    case Command::DressUp:
-      if (!screenFor(command)) return stepPastMissing(command);
-      break;
-    default: break;
-  }
   switch (command) {
     case Command::MainMenu:
     case Command::PlayLevel:

@@ -31,9 +31,6 @@ class QuestHost {
   // is unlocked, and the jigsaw then counts as assembled.
   virtual bool completeStageJigsaw() { return false; }
   virtual bool stageJigsawAssembled() { return false; }
-  // The stage's jigsaw has just been assembled (the dress-up visit after it
-  // moves on to the next stage).
-  virtual bool jigsawAssembled() { return false; }
 };
 
 // The quest as the game plays it: the current profile and the play screen.
@@ -52,7 +49,6 @@ class GameQuest : public QuestHost {
   bool levelHasPieces() override;
   bool completeStageJigsaw() override;
   bool stageJigsawAssembled() override;
-  bool jigsawAssembled() override;
 };
 
 // Thrown when a command needs a screen this build lacks.
@@ -85,9 +81,6 @@ class Control {
   // A quest screen this build lacks is stepped over to the next step that is
   // built, with one line saying so; MissingScreen for any other screen.
   static Command stepOver(Command missing, int arg);
-  // The step the quest takes in place of a reward screen (story, gallery,
-  // dress-up) this build lacks: the one the screen would have led to.
-  static Command stepPastMissing(Command command);
 };
 
 // The command a stored word (profile, story file) names; an unknown word is
