@@ -273,12 +273,16 @@ def play_to_lose(opts, user_dir):
             if answer != [expected]:
                 raise Failure(f"clicked {want}, the play screen answered {answer}")
             log(f"round {round_}: {want} clicked; the play screen answered {expected}")
-        # Nothing stands behind the main menu in this build yet: the game
-        # ends by itself, cleanly.
+        # The main menu comes up; Escape asks whether to quit and Enter says yes.
+        g.expect("menu ready", 30)
+        time.sleep(1.0)
+        xdo("key", "Escape")
+        time.sleep(2.0)
+        xdo("key", "Return")
         status = g.wait_exit(30)
         if status != 0:
-            raise Failure(f"the game ended with status {status} after MAINMENU")
-        log("the game ended by itself with status 0")
+            raise Failure(f"the game ended with status {status} after quitting from the main menu")
+        log("the main menu came up; quitting from it ended the game with status 0")
     except Exception:
         g.dump()
         g.close() if g.proc.poll() is None else None
