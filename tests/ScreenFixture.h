@@ -10,6 +10,7 @@
 
 #include "core/FrameClock.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 #include "test_gui_util.h"
 
 class ScreenFixture : public GuiFixture {
@@ -24,6 +25,8 @@ class ScreenFixture : public GuiFixture {
     ASSERT_TRUE(plat::changeFolder(WOOFMERE_GAME_DIR));
     GuiFixture::SetUp();
     if (HasFatalFailure()) return;
+    // These runs check what screens do, not their pixels.
+    plat::setHeadlessRaster(false);
     FrameTimer::global().oldTime = plat::millisecs();
     fixedFrameDelta = true;
     plat::setFrameHook([this] {
@@ -37,6 +40,7 @@ class ScreenFixture : public GuiFixture {
   void TearDown() override {
     plat::setFrameHook(nullptr);
     fixedFrameDelta = false;
+    plat::setHeadlessRaster(true);
     GuiFixture::TearDown();
     plat::changeFolder(here_);
   }

@@ -34,6 +34,7 @@
 #include "screens/PopUp.h"
 #include "screens/ProfileManagerScreen.h"
 #include "screens/QuestContinue.h"
+#include "screens/ScreenRunner.h"
 
 struct MenuTest : ::testing::Test {
   struct Step {
@@ -58,6 +59,8 @@ struct MenuTest : ::testing::Test {
     cfg.headless = true;
     cfg.audio = false;
     ASSERT_TRUE(plat::init(cfg));
+    // These tests look at what the screens do, not at their pixels.
+    plat::setHeadlessRaster(false);
     plat::useFakeClock(10000);
     FrameTimer::global().oldTime = plat::millisecs();
     plat::input().reset();
@@ -88,6 +91,7 @@ struct MenuTest : ::testing::Test {
     globalThemes().clear();
     currentTheme() = nullptr;
     plat::shutdown();
+    plat::setHeadlessRaster(true);
     plat::changeFolder(here);
   }
 
@@ -133,18 +137,20 @@ struct MenuTest : ::testing::Test {
   }
 
   // --- moments -----------------------------------------------------------------
-  // An overlay has faded in and takes input.
+  // An overlay has faded in, and nothing above it is still fading out and
+  // swallowing the input.
   static std::function<bool()> shown(Screen& s) {
-    return [&s] { return s.alpha >= 1 && s.dAlpha == 1; };
+    return [&s] { return topScreen() == &s && s.alpha >= 1 && s.dAlpha == 1; };
   }
   static std::function<bool()> menuReady() {
     return [] {
       MainMenu& m = mainMenu();
-      return m.fade == 0 && m.panelRise == 1 && m.alpha == 1 && m.dAlpha == 1;
+      // An overlay still fading out above the menu would swallow the input.
+      return topScreen() == &m && m.fade == 0 && m.panelRise == 1 && m.alpha == 1 && m.dAlpha == 1;
     };
   }
   static std::function<bool()> modesShown() {
-    return [] { return modeSelection().alpha >= 1 && !modeSelection().hiding; };
+    return [] { return topScreen() == &modeSelection() && modeSelection().alpha >= 1 && !modeSelection().hiding; };
   }
 
   static bool buttonShown(Screen& s, const std::string& id) {

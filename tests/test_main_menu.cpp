@@ -166,9 +166,7 @@ TEST_F(MenuTest, FirstStartAsksANameAgainAfterEscapeAndMakesTheOnlyPlayer) {
   EXPECT_EQ(again.profile->name, "Rex");
 }
 
-// Disabled: after "no" closes the first question, Escape in the menu never brings
-// the question back in this test; to be run down before it is switched on again.
-TEST_F(MenuTest, DISABLED_QuitAsksFirstAndNoKeepsTheMenu) {
+TEST_F(MenuTest, QuitAsksFirstAndNoKeepsTheMenu) {
   setCurrentProfile(addProfile("Ann"));
   bool stillOpen = false;
   // The window's close button asks like EXIT does; no keeps the game.
@@ -196,8 +194,7 @@ TEST_F(MenuTest, PlayWithoutAQuestChoosesTheModeAndStartsANewOne) {
   EXPECT_EQ(ann->gameMode, "RELAXED");
 }
 
-// Disabled with the quit test above: its scripted clicks stall in the merged tree.
-TEST_F(MenuTest, DISABLED_PlayWithAQuestUnderWayAsksWhetherToGoOn) {
+TEST_F(MenuTest, PlayWithAQuestUnderWayAsksWhetherToGoOn) {
   auto ann = addProfile("Ann");
   ann->questLevel = std::make_shared<Level>();
   setCurrentProfile(ann);

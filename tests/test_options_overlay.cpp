@@ -51,6 +51,8 @@ struct OverlayTest : ::testing::Test {
     cfg.headless = true;
     cfg.audio = false;
     ASSERT_TRUE(plat::init(cfg));
+    // What the overlay does is checked, not its pixels.
+    plat::setHeadlessRaster(false);
     plat::useFakeClock(10000);
     // The frame timer outlives each test; it must not see the clock go back.
     FrameTimer::global().oldTime = plat::millisecs();
@@ -93,6 +95,7 @@ struct OverlayTest : ::testing::Test {
     globalThemes().clear();
     currentTheme() = nullptr;
     plat::shutdown();
+    plat::setHeadlessRaster(true);
     plat::changeFolder(here);
   }
 

@@ -46,9 +46,7 @@ struct ProfileManagerTest : MenuTest {
 
 }  // namespace
 
-// Disabled: its scripted clicks never let the players' list close in the merged
-// tree; to be run down before it is switched on again.
-TEST_F(ProfileManagerTest, DISABLED_ChangesTakeEffectOnOkAndCancelDropsThem) {
+TEST_F(ProfileManagerTest, ChangesTakeEffectOnOkAndCancelDropsThem) {
   auto ann = addProfile("Ann"), bo = addProfile("Bo");
   setCurrentProfile(ann);
   profileList().save();
@@ -72,6 +70,8 @@ TEST_F(ProfileManagerTest, DISABLED_ChangesTakeEffectOnOkAndCancelDropsThem) {
 
   // Bo chosen, Ann deleted, OK: Bo alone and current; Ann's files stay.
   pickRow(1);
+  // Off the rows, so that the colours are the chosen and current ones, not the hover's.
+  then(shown(pm), [] { plat::input().moveMouse(5, 5); });
   then(shown(pm), [&] {
     int r, g, b;
     pm.rowColour(bo, r, g, b);
@@ -91,9 +91,7 @@ TEST_F(ProfileManagerTest, DISABLED_ChangesTakeEffectOnOkAndCancelDropsThem) {
   EXPECT_TRUE(plat::fileExists(ann->folder() + "profile.dat"));
 }
 
-// Disabled: its scripted clicks never let the players' list close in the merged
-// tree; to be run down before it is switched on again.
-TEST_F(ProfileManagerTest, DISABLED_RenameAndDeleteAreOfferedOnlyWhenTheyCanWork) {
+TEST_F(ProfileManagerTest, RenameAndDeleteAreOfferedOnlyWhenTheyCanWork) {
   auto ann = addProfile("Ann");
   setCurrentProfile(ann);
   bool deleteAlone = true, renameAlone = false, deleteWithTwo = false, renameNone = true;
@@ -134,9 +132,7 @@ TEST_F(ProfileManagerTest, TwelvePlayersScrollOnceDown) {
   EXPECT_EQ(firstRows, (std::vector<int>{1, 1, 0, 0}));
 }
 
-// Disabled: its scripted clicks never let the players' list close in the merged
-// tree; to be run down before it is switched on again.
-TEST_F(ProfileManagerTest, DISABLED_RenamingAnotherPlayerKeepsTheirProgress) {
+TEST_F(ProfileManagerTest, RenamingAnotherPlayerKeepsTheirProgress) {
   auto ann = addProfile("Ann"), bo = addProfile("Bo", 37);
   setCurrentProfile(ann);
   pickRow(1);
@@ -151,9 +147,7 @@ TEST_F(ProfileManagerTest, DISABLED_RenamingAnotherPlayerKeepsTheirProgress) {
   EXPECT_FALSE(plat::folderExists(userDir + "/Profiles/" + profileIdOf("Bo"))) << "moved, not copied";
 }
 
-// Disabled: its scripted clicks never let the players' list close in the merged
-// tree; to be run down before it is switched on again.
-TEST_F(ProfileManagerTest, DISABLED_NamesDifferingOnlyInCaseAreRefused) {
+TEST_F(ProfileManagerTest, NamesDifferingOnlyInCaseAreRefused) {
   auto ann = addProfile("Ann", 20), bo = addProfile("Bo", 30);
   setCurrentProfile(ann);
   std::string refusal;

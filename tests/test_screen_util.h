@@ -41,6 +41,8 @@ class HeadlessScreens {
     cfg.headless = true;
     cfg.audio = false;
     if (!plat::init(cfg)) return false;
+    // These runs check what screens do, not their pixels.
+    plat::setHeadlessRaster(false);
     plat::useFakeClock(10000);
     plat::seedRandom(7);
     FrameTimer::global().oldTime = plat::millisecs();
@@ -69,6 +71,7 @@ class HeadlessScreens {
     globalThemes().clear();
     currentTheme() = nullptr;
     plat::shutdown();
+    plat::setHeadlessRaster(true);
     plat::changeFolder(here_);
   }
   // A left click at (x, y) on the frame given, released on the next.

@@ -26,6 +26,13 @@ void pumpEvents();
 void setExitHook(std::function<void()> hook);
 void runExitHook();
 
+// Headless runs that look at no pixels (long bot runs, most screen tests) may
+// leave the framebuffer alone: every draw is still batched and checked, only
+// the rasterising is skipped, which is where such runs spend their time.
+// Screenshots and pixel reads need it on (the default).
+void setHeadlessRaster(bool on);
+bool headlessRaster();
+
 }  // namespace plat
 
 namespace plat {

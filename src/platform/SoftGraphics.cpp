@@ -16,6 +16,7 @@ namespace plat::detail {
 namespace {
 
 std::vector<RefusedMode> g_refused;
+bool g_raster = true;
 
 // Exact round(a * b / 255) for bytes.
 inline int mul255(int a, int b) {
@@ -122,12 +123,14 @@ class SoftGraphics final : public GraphicsCore {
 
   void backendDrawQuads(uint32_t texture, Blend blend, const PixelRect& clip, const Vertex* v,
                         int quads, bool /*texelAligned: found per quad below*/) override {
+    if (!g_raster) return;
     auto it = textures_.find(texture);
     const SoftTexture* tex = it == textures_.end() ? nullptr : &it->second;
     for (int q = 0; q < quads; ++q) drawQuad(tex, blend, clip, v + q * 4);
   }
 
   void backendClear(const PixelRect& clip, uint8_t r, uint8_t g, uint8_t b) override {
+    if (!g_raster) return;
     for (int y = clip.y; y < clip.y + clip.h; ++y) {
       uint8_t* p = fb_.at(clip.x, y);
       for (int x = 0; x < clip.w; ++x, p += 4) {
@@ -368,3 +371,10 @@ std::unique_ptr<Graphics> createHeadlessGraphics(int desktopW, int desktopH) {
 }
 
 }  // namespace plat::detail
+
+namespace plat {
+
+void setHeadlessRaster(bool on) { detail::g_raster = on; }
+bool headlessRaster() { return detail::g_raster; }
+
+}  // namespace plat

@@ -12,6 +12,8 @@ namespace {
 // guards against a screen left pointing back up the stack.
 constexpr int kMaxStack = 8;
 
+Screen* top = nullptr;
+
 int stackBelow(Screen& screen, Screen* (&out)[kMaxStack]) {
   int n = 0;
   for (Screen* s = screen.screenBelow; s && s != &screen && n < kMaxStack; s = s->screenBelow) {
@@ -23,8 +25,16 @@ int stackBelow(Screen& screen, Screen* (&out)[kMaxStack]) {
 
 }  // namespace
 
+Screen* topScreen() { return top; }
+
 Command runScreen(Screen& screen, int arg, Screen* below) {
   screen.screenBelow = below;
+  Screen* const outer = top;
+  top = &screen;
+  struct Restore {
+    Screen* outer;
+    ~Restore() { top = outer; }
+  } restore{outer};
   if (!screen.enter(arg)) return screen.answer;
   auto& g = plat::gfx();
   while (!screen.finished()) {

@@ -10,3 +10,7 @@ class Screen;
 // screen it is shown over (or finds it in enter()): that one is drawn first
 // each frame, then the overlay on top.
 Command runScreen(Screen& screen, int arg = 0, Screen* below = nullptr);
+
+// The screen whose loop is running now: the top of the stack, the one that
+// takes input. Null outside any loop.
+Screen* topScreen();
