@@ -29,7 +29,7 @@ TEST(HarnessOptions, ParsesEveryOptionAndRejectsBadOnes) {
 
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "x"}, {"--whatever"}, {"--script"},
-      {"--bench-from", "-5"}, {"--screen"}, {"--screen", "nowhere:3"}};
+      {"--bench-from", "-5"}, {"--screen"}, {"--screen", "nowhere:3"}, {"--skip-drawing"}};
   for (const auto& args : bad) {
     err.clear();
     EXPECT_FALSE(parseHarnessOptions(args, err)) << args[0];

@@ -70,6 +70,7 @@ std::string harnessUsage() {
          "  --headless         no window, no GPU, no sound (drawing goes to memory)\n"
          "  --seed N           seed of the random source (same seed, same game)\n"
          "  --fixed-delta      every frame counts as exactly 1/60 s\n"
+         "  --skip-drawing     with --headless: draw only the frames saved as screenshots\n"
          "  --frames N         end through the normal exit path after N frames\n"
          "  --script FILE      input events by frame number\n"
          "  --screenshot PATH  save the last frame as PNG\n"
@@ -104,6 +105,8 @@ std::optional<HarnessOptions> parseHarnessOptions(const std::vector<std::string>
       o.fixedDelta = true;
     } else if (a == "--bench") {
       o.bench = true;
+    } else if (a == "--skip-drawing") {
+      o.skipDrawing = true;
     } else if (a == "--bot") {
       o.bot = true;
     } else if (a == "--check-campaign") {
@@ -164,6 +167,10 @@ std::optional<HarnessOptions> parseHarnessOptions(const std::vector<std::string>
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (o.skipDrawing && !o.headless) {
+    error = "--skip-drawing needs --headless";
+    return std::nullopt;
   }
   return o;
 }
@@ -277,6 +284,14 @@ void Harness::install() {
   plat::setFrameHook([this] { onFrame(); });
   installed_ = true;
   applyEvents();  // events of frame 0 come before the first frame
+  if (opts_.skipDrawing) plat::setHeadlessRaster(frameLookedAt(1));
+}
+
+bool Harness::frameLookedAt(int f) const {
+  if (!opts_.screenshot.empty() && opts_.frames == f) return true;
+  for (size_t k = next_; k < script_.size() && script_[k].frame <= f; ++k)
+    if (script_[k].command == "screenshot" && script_[k].frame == f) return true;
+  return false;
 }
 
 void Harness::applyEvents() {
@@ -356,6 +371,9 @@ void Harness::onFrame() {
   if (!opts_.screenshot.empty() && opts_.frames >= 0 && frame_ == opts_.frames) saveScreenshot(opts_.screenshot);
   if (plat::fakeClockInUse()) plat::advanceFakeClock(1000.0 / 60.0);
   applyEvents();
+  // Drawing is nearly all of a headless run's time and changes nothing the
+  // game decides, so frames nobody looks at are left undrawn.
+  if (opts_.skipDrawing) plat::setHeadlessRaster(frameLookedAt(frame_ + 1));
   if (framesDone()) plat::input().requestClose();
 }
 

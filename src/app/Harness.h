@@ -26,6 +26,7 @@ struct HarnessOptions {
   bool checkCampaign = false;  // verify the campaign content, then end
   int seeds = 10;              // bot games per level for --check-campaign
   bool help = false;
+  bool skipDrawing = false;    // headless: rasterise only the frames looked at
 };
 
 // Parses argv. On a bad option returns nullopt and sets error.
@@ -70,6 +71,8 @@ class Harness {
  private:
   void applyEvents();
   void apply(const ScriptEvent& e);
+  // Whether frame f is looked at (saved as a screenshot).
+  bool frameLookedAt(int f) const;
 
   HarnessOptions opts_;
   std::vector<ScriptEvent> script_;

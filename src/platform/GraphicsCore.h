@@ -105,6 +105,9 @@ class GraphicsCore : public Graphics {
   static constexpr int kTile = 64;
 
  protected:
+  // The backend left a frame undrawn: the next one is drawn whole rather
+  // than only where it changed.
+  void keptFrameLost() { canvasValid_ = false; }
   // --- backend hooks -------------------------------------------------------
   // Texture handles are the backend's own small numbers (non-zero).
   virtual uint32_t backendCreateTexture(const Pixmap& pm, int imageFlags) = 0;

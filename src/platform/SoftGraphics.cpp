@@ -123,14 +123,20 @@ class SoftGraphics final : public GraphicsCore {
 
   void backendDrawQuads(uint32_t texture, Blend blend, const PixelRect& clip, const Vertex* v,
                         int quads, bool /*texelAligned: found per quad below*/) override {
-    if (!g_raster) return;
+    if (!g_raster) {
+      skipped_ = true;
+      return;
+    }
     auto it = textures_.find(texture);
     const SoftTexture* tex = it == textures_.end() ? nullptr : &it->second;
     for (int q = 0; q < quads; ++q) drawQuad(tex, blend, clip, v + q * 4);
   }
 
   void backendClear(const PixelRect& clip, uint8_t r, uint8_t g, uint8_t b) override {
-    if (!g_raster) return;
+    if (!g_raster) {
+      skipped_ = true;
+      return;
+    }
     for (int y = clip.y; y < clip.y + clip.h; ++y) {
       uint8_t* p = fb_.at(clip.x, y);
       for (int x = 0; x < clip.w; ++x, p += 4) {
@@ -149,7 +155,10 @@ class SoftGraphics final : public GraphicsCore {
     return out;
   }
 
-  void backendPresent(int) override {}
+  void backendPresent(int) override {
+    if (skipped_) keptFrameLost();
+    skipped_ = false;
+  }
 
   void backendCanvasChanged() override {
     if (open_) sizeSurface();
@@ -357,6 +366,7 @@ class SoftGraphics final : public GraphicsCore {
   int desktopW_, desktopH_;
   int winW_ = 0, winH_ = 0;
   bool open_ = false, full_ = false;
+  bool skipped_ = false;   // a draw was left out since the last present
   Pixmap fb_;
   std::unordered_map<uint32_t, SoftTexture> textures_;
   uint32_t nextHandle_ = 1;
