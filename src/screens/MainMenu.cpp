@@ -147,13 +147,15 @@ void MainMenu::updateHighlights() {
 }
 
 void MainMenu::update() {
-  auto& in = plat::input();
+  standardUpdate(0);
   // In the menu the window's close button asks first; elsewhere it quits.
+  // Looked at after the frame's events are read, or a close arriving with
+  // them would slip past.
+  auto& in = plat::input();
   if (in.closeRequested() && leaving == 0) {
     in.clearCloseRequest();
     closeAsked = true;
   }
-  standardUpdate(0);
   updatePanel();
   updateGui();
   adverts.update(plat::millisecs(), delta);

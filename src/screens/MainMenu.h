@@ -48,6 +48,7 @@ class MainMenu : public Screen {
 
   bool enter(int arg) override;
   bool finished() const override { return fade == 1 && dFade == 1; }
+  bool handlesWindowClose() const override { return leaving == 0; }
   void update() override;
   // Under an overlay the street stays alive: the veil, clouds and adverts.
   void updateBelow() override;

@@ -6,6 +6,7 @@
 
 #include "core/Canvas.h"
 #include "core/StartState.h"
+#include "screens/ScreenRunner.h"
 #include "screens/SoundManager.h"
 #include "gui/Gui.h"
 #include "gui/Mouse.h"
@@ -102,7 +103,10 @@ void standardUpdate(int special) {
   soundManager().update();
   auto& in = plat::input();
   if (cheatsOn == 1 && in.keyHit(plat::KEY_ESCAPE)) quitGame();
-  if (in.closeRequested()) quitGame();
+  if (in.closeRequested()) {
+    Screen* top = topScreen();
+    if (!top || !top->handlesWindowClose()) quitGame();
+  }
   if (in.keyDown(plat::KEY_LALT) && in.keyHit(plat::KEY_F4)) quitGame();
 }
 

@@ -74,6 +74,9 @@ class Screen {
   virtual void updateBelow() {}
   // A splash shows no cursor and no pause picture.
   virtual bool plainPresentation() const { return false; }
+  // While this screen is on top, the window's close button is left for it
+  // to handle (to ask first) instead of ending the game at once.
+  virtual bool handlesWindowClose() const { return false; }
 };
 
 // --- frame operations --------------------------------------------------------
