@@ -285,6 +285,35 @@ TEST_F(TutorialTest, FirstTipOfTheScreenStartsAndIsSeenOnce) {
   EXPECT_EQ(tut.active->actions.size(), 1u);
 }
 
+// The dress-up screen's tip is never shown over the board: left open when
+// its screen closed, it is taken back unseen and comes again on its screen.
+TEST_F(TutorialTest, TipLeftOpenOnAClosedScreenComesBackThere) {
+  auto early = makeTip("EARLY", {"DANCE"}, {"SHOW-ME"}, {"MOUSE"}, "UBIERANIE");
+  auto dress = makeTip("DRESS1", {}, {"SHOW-ME"}, {"MOUSE"}, "UBIERANIE");
+  auto swap = makeTip("SWAP1", {}, {"SHOW-ME"}, {"MOUSE"});
+  usePending({early, dress, swap});
+  host.screen = "UBIERANIE";
+  for (int f = 0; f < 30; ++f) step();
+  ASSERT_TRUE(tut.active);
+  EXPECT_EQ(tut.active->tip, dress);
+  host.screen = "MAIN-GAME";
+  step();
+  ASSERT_TRUE(tut.active);
+  EXPECT_EQ(tut.active->tip, swap);
+  EXPECT_EQ(tipCatalog().pendingTips, (std::vector<TutorialTipPtr>{early, dress}));
+  ASSERT_EQ(profile.tutorialTips.size(), 1u);
+  EXPECT_EQ(profile.tutorialTips[0], swap);
+
+  // One the player has closed stays seen.
+  host.ok = true;
+  step();
+  host.ok = false;
+  host.screen = "UBIERANIE";
+  step();
+  EXPECT_EQ(tipCatalog().pendingTips, (std::vector<TutorialTipPtr>{early}));
+  EXPECT_EQ(tut.active->tip, dress);
+}
+
 TEST_F(TutorialTest, TutorialOffWithoutProfileOrWhenTurnedOff) {
   EXPECT_TRUE(Tutorial::enabled(&profile));
   EXPECT_FALSE(Tutorial::enabled(nullptr));

@@ -326,8 +326,9 @@ void ActiveTip::createArrow(TutorialHost& host) {
 bool Tutorial::enabled(const Profile* p) { return !noTutorial && p && p->tutorialOn; }
 
 void Tutorial::update(TutorialHost& host, float frameDelta) {
+  const std::string screen = host.screenId();
+  if (active && active->tip->screen != screen) withdraw(host);
   if (!active) {
-    const std::string screen = host.screenId();
     // A copy: starting a tip changes the pending list.
     const auto pending = tipCatalog().pendingTips;
     for (const auto& tip : pending) {
@@ -358,6 +359,19 @@ bool Tutorial::startById(const std::string& id, TutorialHost& host) {
   if (!tip) return false;
   start(tip, host);
   return true;
+}
+
+void Tutorial::withdraw(TutorialHost& host) {
+  if (!active) return;
+  const TutorialTipPtr tip = active->tip;
+  const bool closedByPlayer = active->erase;
+  active.reset();
+  if (closedByPlayer) return;
+  if (Profile* p = host.profile()) {
+    auto& seen = p->tutorialTips;
+    seen.erase(std::remove(seen.begin(), seen.end(), tip), seen.end());
+  }
+  tipCatalog().restorePending(tip);
 }
 
 Tutorial& tutorial() {

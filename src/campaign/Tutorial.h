@@ -129,6 +129,10 @@ class Tutorial {
   // The tip leaves the pending list and joins the profile's seen tips.
   void start(const TutorialTipPtr& tip, TutorialHost& host);
   bool startById(const std::string& id, TutorialHost& host);
+  // A tip belongs to its screen: met on another screen (its own closed
+  // before the player closed the tip) it is taken back, unseen, and starts
+  // again the next time its screen's conditions hold.
+  void withdraw(TutorialHost& host);
   void clear() { active.reset(); }
 };
 Tutorial& tutorial();

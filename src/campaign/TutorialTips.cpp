@@ -128,6 +128,15 @@ void TipCatalog::markStarted(const TutorialTipPtr& tip) {
   pendingTips.erase(std::remove(pendingTips.begin(), pendingTips.end(), tip), pendingTips.end());
 }
 
+void TipCatalog::restorePending(const TutorialTipPtr& tip) {
+  if (!tip || std::find(pendingTips.begin(), pendingTips.end(), tip) != pendingTips.end()) return;
+  const auto at = std::find(allTips.begin(), allTips.end(), tip);
+  auto before = pendingTips.begin();
+  // After every pending tip that comes earlier in the file.
+  while (before != pendingTips.end() && std::find(allTips.begin(), at, *before) != at) ++before;
+  pendingTips.insert(before, tip);
+}
+
 TipCatalog& tipCatalog() {
   static TipCatalog c;
   return c;

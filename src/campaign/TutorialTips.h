@@ -58,5 +58,7 @@ class TipCatalog {
   void rebuildPending(const std::vector<TutorialTipPtr>& seen);
   // Takes tip out of the pending list (it has started).
   void markStarted(const TutorialTipPtr& tip);
+  // Puts a started tip back among the pending ones, in file order.
+  void restorePending(const TutorialTipPtr& tip);
 };
 TipCatalog& tipCatalog();

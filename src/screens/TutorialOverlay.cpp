@@ -233,9 +233,8 @@ void updateTutorial(Screen& screen) {
 }
 
 void drawTutorial(Screen& screen) {
-  (void)screen;
   Tutorial& tut = tutorial();
-  if (!Tutorial::enabled(currentProfile()) || !tut.active) return;
+  if (!Tutorial::enabled(currentProfile()) || !tut.active || tut.active->tip->screen != screen.id) return;
   drawTip(*tut.active);
 }
 
