@@ -314,6 +314,21 @@ TEST_F(TutorialTest, TipLeftOpenOnAClosedScreenComesBackThere) {
   EXPECT_EQ(tut.active->tip, dress);
 }
 
+TEST_F(TutorialTest, AnotherPlayerDoesNotInheritTheRunningTip) {
+  auto ann = std::make_shared<Profile>();
+  ann->name = "Ann";
+  auto bo = std::make_shared<Profile>();
+  bo->name = "Bo";
+  setCurrentProfile(ann);
+  tutorial().active = std::make_shared<ActiveTip>(makeTip("T", {}, {}, {}));
+  setCurrentProfile(ann);
+  EXPECT_TRUE(tutorial().active);
+  setCurrentProfile(bo);
+  EXPECT_FALSE(tutorial().active);
+  setCurrentProfile(nullptr);
+  profileList() = ProfileList();
+}
+
 TEST_F(TutorialTest, TutorialOffWithoutProfileOrWhenTurnedOff) {
   EXPECT_TRUE(Tutorial::enabled(&profile));
   EXPECT_FALSE(Tutorial::enabled(nullptr));
@@ -328,11 +343,12 @@ TEST_F(TutorialTest, TutorialOffWithoutProfileOrWhenTurnedOff) {
 // One action every two frames: fetched in one, run in the next; WAIT holds
 // the script and the closing until its time has passed; LIGHT-UP never ends.
 TEST_F(TutorialTest, ScriptRunsOneActionEveryTwoFrames) {
-  auto tip = makeTip("T", {}, {"WAIT 1000", "SHOW-ME", "ARROW MATCH", "LOCK-GUI", "LIGHT-UP", "UNLOCK-GUI"}, {"MOUSE"});
+  auto tip = makeTip("T", {}, {"WAIT 1000", "SHOW-ME", "ARROW MATCH", "LOCK-GUI", "START-HINT", "LIGHT-UP", "UNLOCK-GUI"},
+                     {"MOUSE"});
   usePending({tip});
   tut.start(tip, host);
   host.ok = true;  // clicked all along: the WAIT holds it off
-  int shownAt = 0, arrowsAt = 0, lockedAt = 0;
+  int shownAt = 0, arrowsAt = 0, lockedAt = 0, hintAt = 0;
   for (int f = 1; f <= 12; ++f) {
     step();
     EXPECT_FALSE(tut.active->erase) << "frame " << f;
@@ -343,11 +359,14 @@ TEST_F(TutorialTest, ScriptRunsOneActionEveryTwoFrames) {
     if (!shownAt && tut.active->dA == 1) shownAt = f;
     if (!arrowsAt && !tut.active->arrows.empty()) arrowsAt = f;
     if (!lockedAt && host.locks) lockedAt = f;
+    if (!hintAt && host.hints) hintAt = f;
   }
   // Fetched at frame 1 (clock 100, until 1100), ended at frame 12 (1200).
   EXPECT_EQ(shownAt, 14);
   EXPECT_EQ(arrowsAt, 16);
   EXPECT_EQ(lockedAt, 18);
+  EXPECT_EQ(hintAt, 20);
+  EXPECT_EQ(host.hints, 1);
   EXPECT_EQ(host.unlocks, 0) << "nothing runs after LIGHT-UP";
   EXPECT_EQ(game.flashAlphaTarget, 1);
   EXPECT_EQ(game.flashTime, host.clock + 5000) << "kept lit every frame";
