@@ -29,6 +29,7 @@
 #include "screens/DogShow.h"
 #include "screens/DressUpScreen.h"
 #include "screens/GalleryScreen.h"
+#include "screens/TutorialOverlay.h"
 
 namespace {
 
@@ -115,6 +116,15 @@ std::vector<ServiceRow>& serviceRows() {
          loadProfilesAtStart();
          // Only now is there a list worth writing at exit.
          startupWiring().saveProfiles = [] { profileList().save(); };
+       }},
+      {LoadingStep::Tutorial,
+       [] {
+         setupTutorialOverlay();
+         PlayScreenHooks& h = playScreen().hooks;
+         h.updateTutorial = [] { updateTutorial(playScreen()); };
+         h.drawTutorial = [] { drawTutorial(playScreen()); };
+         h.tutorialTipShown = tutorialTipShown;
+         profileQuestScreens().tutorialSetup = clearTutorialTip;
        }},
       // A finished jigsaw's pieces fly onto the dog of the dress-up salon,
       // which the jigsaw draws behind itself while they land.

@@ -13,6 +13,7 @@
 #include "campaign/Dogs.h"
 #include "campaign/LevelManager.h"
 #include "campaign/PuzzleLevel.h"
+#include "campaign/Tutorial.h"
 #include "campaign/TutorialTips.h"
 
 namespace {
@@ -462,6 +463,8 @@ void setCurrentProfile(std::shared_ptr<Profile> p) {
   ProfileList& list = profileList();
   if (p && !contains(list.profiles, p)) list.profiles.push_back(p);
   list.profile = p;
+  // A tip that was running belongs to the player who was current.
+  if (currentSlot() != p) tutorial().clear();
   currentSlot() = p;
   TipCatalog& tips = tipCatalog();
   if (p) {

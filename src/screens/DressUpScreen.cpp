@@ -19,6 +19,7 @@
 #include "screens/PlayFeed.h"
 #include "screens/PlayScreen.h"
 #include "screens/SoundManager.h"
+#include "screens/TutorialOverlay.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ void DressUpScreen::update() {
   remarkBox.update();
   updateAlphas();
   updateCrossFade();
+  updateTutorial(*this);
   updateGuiMove();
   updateGui();
   remarkBox.update();
@@ -338,6 +340,7 @@ void DressUpScreen::draw() {
   drawOwner();
   drawPanel();
   drawContinue();
+  drawTutorial(*this);
   drawFade();
   resetPen();
 }

@@ -24,6 +24,7 @@
 #include "screens/PlayScreen.h"
 #include "screens/ScreenRunner.h"
 #include "screens/SoundManager.h"
+#include "screens/TutorialOverlay.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void JigsawScreen::prepareProfilePuzzles(Profile* p) {
 
 bool JigsawScreen::enter(int) {
   prepare();
+  clearTutorialTip();
   targets_ = std::make_unique<FlightTargetsScope>(this);
   answer = Command::None;
   // The demo player goes on from the level it played.
@@ -128,6 +130,7 @@ void JigsawScreen::leave() {
   plat::input().flushMouse();
   mouse().leftPressed = mouse().leftHolded = 0;
   targets_.reset();
+  clearTutorialTip();
   over = click = nullptr;
   answer = p && p->levelNumber == 13 ? Command::Story : result;
 }
@@ -138,6 +141,7 @@ void JigsawScreen::update() {
   standardUpdate(0);
   if (botPlays) botStep();
   updateAlpha();
+  updateTutorial(*this);
   switch (state) {
     case State::Normal: updatePuzzles(); break;
     case State::Win: updateWin(); break;
@@ -323,6 +327,7 @@ void JigsawScreen::draw() {
   drawParticles();
   drawFlyingPuzzles();
   drawNotice();
+  drawTutorial(*this);
   drawFade();
   g.setAlpha(1);
 }

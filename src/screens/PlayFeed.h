@@ -9,6 +9,9 @@
 //   feed: move 8 GROUP 412 318              (CHAIN lists every cell in order)
 //   feed: win-summary ready OK 512 603      a button that now takes a click
 //   feed: lose-summary ready RESTART 512 532 MAINMENU 512 606
+//   feed: tip SWAP1 shown                   a tutorial tip is fully shown
+//   feed: tip ready ok 512 260              and its ok button takes a click
+//   feed: tip SWAP1 closed
 //   feed: win-summary closed
 //   feed: lose-summary answer RESTART
 //   feed: play-screen answer GET-NEXT-QUEST-LEVEL

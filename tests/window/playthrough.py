@@ -3,7 +3,8 @@
 
 1. Level 1 of the campaign, played by clicks and drags until the win summary
    shows, then its OK button clicked; the game must answer with the next
-   campaign step.
+   campaign step. The new player's first tip must show and close once its
+   move is made; every later tip is closed by its ok button.
 2. A short timed level left alone until the clock runs out; on the lose
    summary RESTART is clicked (the same level must start again), the clock
    runs out once more and MAINMENU is clicked, after which the game ends by
@@ -81,7 +82,8 @@ class Game:
             for i in range(scanned, len(self.pending)):
                 if self.pending[i].startswith(prefix):
                     text = self.pending[i]
-                    del self.pending[: i + 1]
+                    # Tutorial tips read past stay: they are answered apart.
+                    self.pending = [p for p in self.pending[:i] if p.startswith("tip ")] + self.pending[i + 1:]
                     return text[len(prefix):].split()
             scanned = len(self.pending)
             left = end - time.monotonic()
@@ -109,6 +111,18 @@ class Game:
             if raw.startswith("feed: "):
                 self.pending.append(raw[len("feed: "):])
         return any(p.startswith(prefix) for p in self.pending)
+
+    def close_tips(self):
+        """Clicks the ok button of every tutorial tip that offers one; a won
+        level waits for an open tip."""
+        while self.saw("tip ready"):
+            i = next(i for i, p in enumerate(self.pending) if p.startswith("tip ready"))
+            words = self.pending.pop(i).split()
+            if len(words) != 5 or words[2] != "ok":
+                raise Failure(f"a tip without its ok button: {' '.join(words)}")
+            self.click(int(words[3]), int(words[4]))
+            self.rest()
+            log("tip closed by its ok button")
 
     def find_window(self, timeout=20):
         end = time.monotonic() + timeout
@@ -195,9 +209,17 @@ def play_to_win(opts, user_dir):
         time.sleep(0.4)  # the cells flying in, the mode emblem zooming
         g.shot(opts.out, "1-opening.png")
         g.expect("state NORMAL", 30)
+        # A new player's first tip points at a real move; making it closes the tip.
+        g.expect("tip SWAP1 shown", 30)
+        time.sleep(0.3)
+        g.shot(opts.out, "1b-first-tip.png")
+        g.saw("")
+        g.pending = [p for p in g.pending if not p.startswith("tip ready")]
         moves = 0
         deadline = time.monotonic() + opts.win_time
         while not g.saw("state WIN"):
+            if moves > 0:
+                g.close_tips()
             if time.monotonic() > deadline:
                 raise Failure(f"level 1 not won within {opts.win_time} s ({moves} moves)")
             try:
@@ -220,11 +242,18 @@ def play_to_win(opts, user_dir):
             # A move the game repeated while this one was being made is stale.
             g.saw("")
             g.pending = [p for p in g.pending if not p.startswith("move ")]
+            if moves == 1:
+                g.expect("tip SWAP1 closed", 10)
+                log("the first move closed the first tip")
             if moves == 2:
                 time.sleep(0.15)  # the match bursting, points and debris flying
                 g.shot(opts.out, "2-midplay.png")
         log(f"level 1 won after {moves} moves")
-        ok = g.expect("win-summary ready", 60)
+        deadline = time.monotonic() + 60
+        while not g.saw("win-summary ready") and time.monotonic() < deadline:
+            g.close_tips()
+            time.sleep(0.1)
+        ok = g.expect("win-summary ready", 1)
         if len(ok) != 3 or ok[0] != "OK":
             raise Failure(f"the win summary offers no OK button: {ok}")
         time.sleep(2.5)  # every line of the summary revealed, a firework up
