@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "screens/PlayScreen.h"
 #include "app/CampaignCheck.h"
+#include "app/PlayLogUpload.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int runGame(const HarnessOptions& opts) {
 
   int status = 0;
   try {
+    wirePlayLog();
     startUp();
     mouse().show();
     Control::start();
