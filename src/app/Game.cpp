@@ -60,6 +60,7 @@ int runGame(const HarnessOptions& opts) {
     if (!opts.userDir.empty()) check.reportDir = opts.userDir + "/campaign-check";
     return runCampaignCheck(check);
   }
+  if (!opts.checkLevel.empty()) return runLevelCheck(opts.checkLevel);
   plat::PlatformConfig cfg;
   cfg.headless = opts.headless;
   // A common desktop, so headless runs open the same 1024 x 768 window a
