@@ -15,6 +15,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "screens/LevelChooser.h"
+#include "screens/PlayScreen.h"
 #include "screens/PopUp.h"
 #include "screens/ScreenRunner.h"
 
@@ -167,6 +168,7 @@ void LevelEditor::draw() {
   auto& g = plat::gfx();
   plainLook(g);
   view.drawBack();
+  drawHudGuide();
   plainLook(g);
   if (panelImg) g.drawImage(panelImg, 1024 - float(panelImg->width()), 0);
   view.drawForEditor();
@@ -179,6 +181,30 @@ void LevelEditor::draw() {
   drawMatches();
   plainLook(g);
   drawGui();
+}
+
+void LevelEditor::drawHudGuide() {
+  // What the play screen lays over the scene, without its texts, so the
+  // designer sees which part of the board play leaves uncovered.
+  const PlayScreen& p = playScreen();
+  auto& g = plat::gfx();
+  plainLook(g);
+  auto at = [&g](const plat::ImagePtr& img, float x, float y) {
+    if (img) g.drawImage(img, x, y);
+  };
+  at(p.powerUpPanel, 4, 0);
+  at(p.hudBackground, 1024, 700);
+  at(p.ribbon, 0, 0);
+  at(p.ribbonRight, 1024, 0);
+  at(p.clockPanel, 984, 630);
+  at(p.timeBackground, 978, 130);
+  if (p.timeLine) {
+    g.setScale(1, 406);
+    g.drawImage(p.timeLine, 997, 579);
+    g.setScale(1, 1);
+  }
+  at(p.timePanel, 979, 130);
+  plainLook(g);
 }
 
 void LevelEditor::drawPanelTexts() {

@@ -63,6 +63,7 @@ class LevelEditor : public Screen {
   void updatePicks();
   void updateBoardEdit();
   void updateModeColours();
+  void drawHudGuide();
   void drawPalettes();
   void drawEntry(const PaletteEntry& e, float x, float y, float scale);
   void drawMarks(const PaletteEntry& e, float x, float y, float side, bool available);
