@@ -8,6 +8,7 @@
 #include "board/Level.h"
 #include "platform/Random.h"
 #include "screens/EditorBoard.h"
+#include "screens/LevelChooser.h"
 #include "test_board_util.h"
 
 namespace {
@@ -283,6 +284,32 @@ TEST_F(EditorBoardTest, SaveAndReloadRoundTrip) {
   EditorBoard again(g);
   again.load(path);
   EXPECT_EQ(again.level->hasPieces, 0);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelChooserNames, TypedNamesBecomeSafeFileNames) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"meadow-trial", "meadow-trial"}, {"My level 2", "My-level-2"}, {"../../etc/passwd", "etcpasswd"},
+      {"a/b\\c.lvl", "abclvl"},          {"  ", ""},                  {"Zoë's", "Zos"},
+      {std::string(50, 'x'), std::string(LevelChooser::kMaxName, 'x')},
+  };
+  for (const auto& [typed, file] : cases) EXPECT_EQ(levelFileName(typed), file) << typed;
+}
+
+TEST(LevelChooserNames, FilesListedInNumberOrder) {
+  const std::string dir = std::filesystem::temp_directory_path() / "woofmere-chooser-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/folder.lvl");
+  for (const char* n : {"level-10.lvl", "level-2.lvl", "Bone.LVL", "level-1.lvl", "notes.txt", "alpha.lvl"})
+    if (std::FILE* f = std::fopen((dir + "/" + n).c_str(), "w")) std::fclose(f);
+  std::vector<std::string> labels;
+  for (const auto& e : levelFilesIn(dir)) labels.push_back(e.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"alpha", "Bone", "level-1", "level-2", "level-10"}));
+  EXPECT_TRUE(levelFilesIn(dir + "/missing").empty());
   std::filesystem::remove_all(dir);
 }
 
