@@ -15,6 +15,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "screens/LevelChooser.h"
+#include "screens/PlayFeed.h"
 #include "screens/PlayScreen.h"
 #include "screens/PopUp.h"
 #include "screens/ScreenRunner.h"
@@ -83,6 +84,7 @@ bool LevelEditor::enter(int) {
     board.newLevel();
   else
     loadFile(startFile);
+  if (playfeed::on()) playfeed::line("editor ready");
   return true;
 }
 

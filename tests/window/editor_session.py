@@ -15,13 +15,14 @@ Without DISPLAY it starts an Xvfb of its own.
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from playthrough import Failure, Game, log, xdo  # noqa: E402
+from playthrough import Failure, Game, log, start_xvfb, xdo  # noqa: E402
 
 # Where the editor's controls are, in canvas units (the window is 1024 x 768).
 BUTTONS = {"NEW": (152, 698), "LOAD": (240, 698), "SAVE": (152, 740), "EXIT": (240, 740),
@@ -91,13 +92,14 @@ def repairs(chips, colours):
 
 
 def session(opts):
-    user = tempfile.mkdtemp(prefix="editor-user-")
+    user = tempfile.mkdtemp(prefix="woofmere-editor-")
     levels = os.path.join(user, ".Woofmere", "levels")
     saved = os.path.join(levels, opts.name + ".lvl")
     g = Game(opts.game, ["--editor", "--seed", "5"], user)
     try:
         g.find_window()
-        time.sleep(opts.settle)  # splash and loading
+        g.expect("editor ready", 120)
+        time.sleep(opts.settle)  # the first frames drawn
         click = lambda xy: (g.click(int(xy[0]), int(xy[1])), time.sleep(0.15))
 
         def pick_and_put(entry, cells):
@@ -176,6 +178,9 @@ def session(opts):
         if check.returncode != 0:
             raise Failure("the saved level fails the level checks")
         g.close()
+        if opts.out:
+            shutil.copy(saved, opts.out)
+        shutil.rmtree(user, ignore_errors=True)
     except Failure:
         g.dump()
         g.close()
@@ -187,16 +192,24 @@ def main():
     p.add_argument("--game", required=True)
     p.add_argument("--out", default="")
     p.add_argument("--name", default="meadow-trial")
-    p.add_argument("--settle", type=float, default=12.0)
+    p.add_argument("--settle", type=float, default=5.0)
     opts = p.parse_args()
     opts.game = os.path.abspath(opts.game)
     if opts.out:
         os.makedirs(opts.out, exist_ok=True)
+    if not shutil.which("xdotool"):
+        print("editor session: xdotool is missing (tools/install-deps.sh installs it)")
+        sys.exit(1)
+    xvfb = start_xvfb() if not os.environ.get("DISPLAY") else None
     try:
         session(opts)
     except Failure as e:
         print("FAIL: " + str(e))
         sys.exit(1)
+    finally:
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
     print("editor session: ok")
 
 
