@@ -44,6 +44,11 @@ TEST(Net, DottedAddressesAndNames) {
   };
   for (const auto& [host, want] : cases) EXPECT_EQ(plat::resolveIPv4(host), want) << host;
   EXPECT_EQ(plat::resolveIPv4("localhost"), kLoopback);
+  EXPECT_EQ(plat::resolveIPv4("localhost", plat::realMicros() + 2'000'000), kLoopback);
+  // A deadline already past gives up at once, whatever the name server does.
+  const int64_t t0 = plat::realMicros();
+  EXPECT_EQ(plat::resolveIPv4("collector.example.invalid", t0 - 1), 0u);
+  EXPECT_LT(plat::realMicros() - t0, 500'000);
 }
 
 TEST(Net, ExchangeAnswersRefusesAndGivesUpInTime) {

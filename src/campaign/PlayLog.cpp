@@ -144,7 +144,11 @@ PlayLogServer parsePlayLogServer(const std::string& firstLine) {
 
 PlayLogTransport socketTransport() {
   return [](const PlayLogServer& server, const std::string& request, int64_t deadline, std::string& why) {
-    const uint32_t address = plat::resolveIPv4(server.host);
+    const uint32_t address = plat::resolveIPv4(server.host, deadline);
+    if (address == 0) {
+      why = plat::realMicros() >= deadline ? "no answer in time" : "no address for the server";
+      return false;
+    }
     std::string response;
     const plat::ExchangeResult r = plat::tcpExchange(address, server.port, request, deadline, response);
     if (r == plat::ExchangeResult::Answered) return true;

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <vector>
 
 #include "platform/Clock.h"
 
@@ -46,7 +48,7 @@ bool waitFor(int fd, short events, int64_t deadlineMicros) {
 
 }  // namespace
 
-uint32_t resolveIPv4(const std::string& host) {
+uint32_t resolveIPv4(const std::string& host, int64_t deadlineMicros) {
   if (host.empty()) return 0;
   if (host.find_first_not_of("0123456789.") == std::string::npos) {
     int dots = 0;
@@ -56,15 +58,48 @@ uint32_t resolveIPv4(const std::string& host) {
     if (::inet_pton(AF_INET, host.c_str(), &a) != 1) return 0;
     return ntohl(a.s_addr);
   }
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return 0;
+  // The lookup runs on the C library's own helper thread so that a slow
+  // name server cannot hold the caller past its deadline.
+  struct Lookup {
+    std::string name;
+    addrinfo hints{};
+    gaicb request{};
+  };
+  auto* q = new Lookup;
+  q->name = host;
+  q->hints.ai_family = AF_INET;
+  q->hints.ai_socktype = SOCK_STREAM;
+  q->request.ar_name = q->name.c_str();
+  q->request.ar_request = &q->hints;
+  gaicb* list[1] = {&q->request};
+  if (::getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr) != 0) {
+    delete q;
+    return 0;
+  }
+  while (::gai_error(&q->request) == EAI_INPROGRESS) {
+    const int64_t left = deadlineMicros > 0 ? deadlineMicros - realMicros() : 1'000'000;
+    if (left <= 0) {
+      // A lookup that cannot be cancelled still writes into q when it ends:
+      // q is left to it rather than freed under its feet.
+      static std::vector<Lookup*> abandoned;
+      if (::gai_cancel(&q->request) == EAI_CANCELED)
+        delete q;
+      else
+        abandoned.push_back(q);
+      return 0;
+    }
+    const timespec wait{time_t(left / 1'000'000), long(left % 1'000'000) * 1000};
+    const gaicb* pending[1] = {&q->request};
+    ::gai_suspend(pending, 1, &wait);
+  }
   uint32_t out = 0;
-  for (addrinfo* i = found; i && !out; i = i->ai_next)
-    if (i->ai_family == AF_INET) out = ntohl(reinterpret_cast<sockaddr_in*>(i->ai_addr)->sin_addr.s_addr);
-  ::freeaddrinfo(found);
+  if (::gai_error(&q->request) == 0) {
+    addrinfo* found = q->request.ar_result;
+    for (addrinfo* i = found; i && !out; i = i->ai_next)
+      if (i->ai_family == AF_INET) out = ntohl(reinterpret_cast<sockaddr_in*>(i->ai_addr)->sin_addr.s_addr);
+    if (found) ::freeaddrinfo(found);
+  }
+  delete q;
   return out;
 }
 

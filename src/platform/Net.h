@@ -10,8 +10,10 @@ namespace plat {
 
 // IPv4 address of host, most significant byte first; 0 when there is none.
 // Digits and dots with at least three dots are read as a.b.c.d; digits and
-// dots with fewer dots give 0; any other name goes to the system's lookup.
-uint32_t resolveIPv4(const std::string& host);
+// dots with fewer dots give 0; any other name goes to the system's lookup,
+// which is given up (0) at deadlineMicros on realMicros()'s clock when one
+// is set.
+uint32_t resolveIPv4(const std::string& host, int64_t deadlineMicros = 0);
 
 enum class ExchangeResult { Answered, NoAddress, Refused, TimedOut, Failed };
 
