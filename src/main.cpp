@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   absolute(opts->userDir);
   absolute(opts->dataDir);
   absolute(opts->level);
+  absolute(opts->checkLevel);
   // play:FILE names a level file the way --level does.
   if (const size_t colon = opts->screen.find(':'); colon != std::string::npos && colon + 1 < opts->screen.size()) {
     std::string arg = opts->screen.substr(colon + 1);

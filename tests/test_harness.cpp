@@ -23,6 +23,18 @@ TEST(HarnessOptions, ParsesEveryOptionAndRejectsBadOnes) {
   o = parseHarnessOptions({"--screen", "play:12"}, err);
   ASSERT_TRUE(o) << err;
   EXPECT_EQ(o->screen, "play:12");
+  // The editor's file is optional: a following option is not taken for it.
+  const std::vector<std::pair<std::vector<std::string>, std::string>> editor = {
+      {{"--editor"}, "editor"}, {{"--editor", "my.lvl"}, "editor:my.lvl"}, {{"--editor", "--windowed"}, "editor"}};
+  for (const auto& [args, screen] : editor) {
+    o = parseHarnessOptions(args, err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_EQ(o->screen, screen);
+  }
+  o = parseHarnessOptions({"--check-level", "x.lvl"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->checkLevel, "x.lvl");
+  EXPECT_FALSE(parseHarnessOptions({"--check-level"}, err));
   o = parseHarnessOptions({"--screen", "dance"}, err);
   EXPECT_FALSE(o);
   EXPECT_NE(err.find("play, options"), std::string::npos) << "an unknown screen lists the known ones: " << err;

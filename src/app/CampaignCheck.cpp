@@ -681,3 +681,27 @@ int runCampaignCheck(const CampaignCheckOptions& opt) {
             << std::endl;
   return problems.empty() ? 0 : 1;
 }
+
+int runLevelCheck(const std::string& path) {
+  if (!plat::fileExists(path)) {
+    std::cout << path << ": no such level file" << std::endl;
+    return 1;
+  }
+  BoardController g;
+  loadCampaignCatalogs(g);
+  auto raw = loadDataFile(path);
+  auto level = loadLevelFrom(*raw, g);
+  std::vector<std::string> problems;
+  if (!level || level->rows <= 0 || level->cols <= 0)
+    problems.push_back(levelName(1) + "holds no board");
+  else
+    problems = checkLevelRules(g, *raw, level, 1);
+  // The rules name campaign levels; here the file is what the player knows.
+  const std::string prefix = levelName(1);
+  for (std::string& p : problems) {
+    if (p.rfind(prefix, 0) == 0) p = p.substr(prefix.size());
+    std::cout << path << ": " << p << std::endl;
+  }
+  if (problems.empty()) std::cout << path << ": passes the level checks" << std::endl;
+  return problems.empty() ? 0 : 1;
+}

@@ -82,3 +82,8 @@ struct CampaignCheckOptions {
 
 // The whole check; the process exit status (0 when every check holds).
 int runCampaignCheck(const CampaignCheckOptions& opt);
+
+// --check-level FILE: one level file read through the game's loader and held
+// to the rules of checkLevelRules. Prints each broken rule (or that it
+// passes); 0 when it passes, 1 otherwise.
+int runLevelCheck(const std::string& path);

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "screens/PlayScreen.h"
 #include "app/CampaignCheck.h"
+#include "app/PlayLogUpload.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int runGame(const HarnessOptions& opts) {
     if (!opts.userDir.empty()) check.reportDir = opts.userDir + "/campaign-check";
     return runCampaignCheck(check);
   }
+  if (!opts.checkLevel.empty()) return runLevelCheck(opts.checkLevel);
   plat::PlatformConfig cfg;
   cfg.headless = opts.headless;
   // A common desktop, so headless runs open the same 1024 x 768 window a
@@ -75,6 +77,7 @@ int runGame(const HarnessOptions& opts) {
 
   int status = 0;
   try {
+    wirePlayLog();
     startUp();
     mouse().show();
     Control::start();

@@ -81,6 +81,8 @@ std::string harnessUsage() {
          "  --screen NAME[:ARG] start straight into a screen on the test profile (play:N, options, story:N, credits, end)\n"
          "  --check-campaign   check every level and list, play each level with the bot, then end\n"
          "  --seeds N          bot games per level for --check-campaign (default 10)\n"
+         "  --check-level FILE check one level file against the campaign's rules for a level, then end\n"
+         "  --editor [FILE]    the level editor, on a new board or on FILE\n"
          "  --help             this text\n";
 }
 
@@ -156,6 +158,11 @@ std::optional<HarnessOptions> parseHarnessOptions(const std::vector<std::string>
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--level") {
       if (!value(o.level)) return std::nullopt;
+    } else if (a == "--check-level") {
+      if (!value(o.checkLevel)) return std::nullopt;
+    } else if (a == "--editor") {
+      o.screen = "editor";
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.screen += ":" + args[++i];
     } else if (a == "--screen") {
       if (!value(o.screen)) return std::nullopt;
       const std::string name = o.screen.substr(0, o.screen.find(':'));

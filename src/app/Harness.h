@@ -25,6 +25,7 @@ struct HarnessOptions {
   std::string screen;          // NAME[:ARG] of a screen to start straight into
   bool checkCampaign = false;  // verify the campaign content, then end
   int seeds = 10;              // bot games per level for --check-campaign
+  std::string checkLevel;      // a .lvl file to check against the campaign's rules for one level
   bool help = false;
   bool skipDrawing = false;    // headless: rasterise only the frames looked at
 };

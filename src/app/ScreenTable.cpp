@@ -30,6 +30,7 @@
 #include "screens/DressUpScreen.h"
 #include "screens/GalleryScreen.h"
 #include "screens/TutorialOverlay.h"
+#include "screens/LevelEditor.h"
 
 namespace {
 
@@ -71,6 +72,16 @@ bool startJigsaw(const std::string& arg) {
   return JigsawScreen::startAtStageEnd(*useTestProfile(), stage);
 }
 
+// The level editor is set up only when it is opened: no player needs its
+// catalogs. A saved level can be played at once, as --level FILE plays it.
+bool startEditor(const std::string& file) {
+  LevelEditor& e = levelEditor();
+  e.setup();
+  e.startFile = file;
+  e.playLevel = [](const std::string& path) { return startHarnessLevel(path, false); };
+  return true;
+}
+
 }  // namespace
 
 std::vector<ScreenRow>& screenRows() {
@@ -103,6 +114,7 @@ std::vector<ScreenRow>& screenRows() {
       {"dressup", Command::DressUp, LoadingStep::DressUp, []() -> Screen& { return dressUpScreen(); }, startDressUp},
       {"gallery", Command::Gallery, LoadingStep::Gallery, []() -> Screen& { return galleryScreen(); }, startGallery},
       {"dogshow", Command::None, LoadingStep::DogShow, []() -> Screen& { return dogShow(); }, startDogShow},
+      {"editor", Command::None, LoadingStep::None, []() -> Screen& { return levelEditor(); }, startEditor},
   };
   return rows;
 }

@@ -18,6 +18,9 @@ inline bool folderExists(const std::string& path) { return fileKind(path) == Fil
 
 // Creates the folder and any missing parents. True when it exists afterwards.
 bool createFolder(const std::string& path);
+// Names of the entries of a folder (not "." or ".."), unsorted; empty when
+// the folder cannot be read.
+std::vector<std::string> listFolder(const std::string& path);
 std::string currentFolder();
 bool changeFolder(const std::string& path);
 
