@@ -26,6 +26,7 @@ struct HarnessOptions {
   bool checkCampaign = false;  // verify the campaign content, then end
   int seeds = 10;              // bot games per level for --check-campaign
   bool help = false;
+  bool version = false;
 };
 
 // Parses argv. On a bad option returns nullopt and sets error.
