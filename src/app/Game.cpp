@@ -56,7 +56,9 @@ int runGame(const HarnessOptions& opts) {
   if (opts.checkCampaign) {
     CampaignCheckOptions check;
     check.seeds = opts.seeds;
-    if (!opts.userDir.empty()) check.reportDir = opts.userDir + "/campaign-check";
+    // Never the game folder: an installed one is read-only.
+    check.reportDir = opts.userDir.empty() ? plat::userDataDir() + "/.Woofmere/campaign-check"
+                                           : opts.userDir + "/campaign-check";
     return runCampaignCheck(check);
   }
   plat::PlatformConfig cfg;
