@@ -507,7 +507,9 @@ TEST_F(ProfileTest, DamagedFilesAreSetAsideAndThePlayerTold) {
       ASSERT_EQ(notices.size(), 1u);
       EXPECT_NE(notices[0].find(t.file), std::string::npos) << notices[0];
       EXPECT_NE(notices[0].find(".damaged"), std::string::npos) << notices[0];
-      if (std::string(t.file) != "profiles.dat") EXPECT_NE(notices[0].find("Ann"), std::string::npos) << notices[0];
+      if (std::string(t.file) != "profiles.dat") {
+        EXPECT_NE(notices[0].find("Ann"), std::string::npos) << notices[0];
+      }
       ProfileList& list = profileList();
       ASSERT_EQ(list.profiles.size(), 2u) << "nobody is lost with a damaged file";
       std::map<std::string, int> levels;

@@ -291,10 +291,16 @@ void DataFile::Load(const std::string& path) {
     // never stop the game, so it reads as empty like a missing file.
     errorMsg("Nie mozna odczytac pliku : " + path);
     _problem = "it cannot be read";
+    if (!_quietDamage) plat::reportDamagedFile(path, _problem);
     return;
   }
   _txt = std::move(*text);
   readTxt();
+  // Every file of the game's content holds at least one group; one that
+  // holds none was emptied or overwritten.
+  std::string why = _problem;
+  if (why.empty() && currentGroup->groupList.empty()) why = _txt.empty() ? "it is empty" : "it holds no groups";
+  if (!why.empty() && !_quietDamage) plat::reportDamagedFile(path, why);
 }
 
 void DataFile::readTxt() {
@@ -500,7 +506,13 @@ std::shared_ptr<DataFile> loadDataFile(const std::string& path) {
 
 std::shared_ptr<DataFile> loadPlayerFile(const std::string& path, const std::string& topGroup, std::string& damage) {
   damage.clear();
-  auto f = loadDataFile(path);
+  auto f = createDataFile();
+  if (plat::fileKind(path) == plat::FileKind::None) {
+    f->_missing = true;  // a new player's file: nothing to say
+    return f;
+  }
+  f->_quietDamage = true;  // said below, in the player's words
+  f->Load(path);
   if (f->_missing) return f;
   std::string why = f->_problem;
   if (why.empty() && !f->currentGroup->getGroup(topGroup)) why = f->_txt.empty() ? "it is empty" : "it holds no \"" + topGroup + "\" group";

@@ -77,6 +77,8 @@ class DataFile {
   // damaged file from a new one.
   std::string _problem;
   bool _missing = false;
+  // Player files word their own damage; content damage is reported by Load.
+  bool _quietDamage = false;
 
   // Groups may nest this deep; deeper text is refused as malformed.
   static constexpr int MAX_DEPTH = 256;

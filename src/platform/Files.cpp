@@ -25,6 +25,7 @@ int g_failErrno = 0;
 // Files whose last write failed and was reported: a game that saves every
 // few seconds onto a full disk says so once, not every time.
 std::set<std::string> g_failingWrites;
+std::vector<std::string> g_damaged;
 void printLine(const std::string& line) { std::cout << line << std::endl; }
 void (*g_saveReport)(const std::string&) = printLine;
 
@@ -359,6 +360,19 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes) {
   if (g_failingWrites.erase(target)) std::cout << "Saved " << path << " again." << std::endl;
   return true;
 }
+
+bool markDamagedFile(const std::string& path) {
+  const std::string key = normalizePath(path);
+  if (std::find(g_damaged.begin(), g_damaged.end(), key) != g_damaged.end()) return false;
+  g_damaged.push_back(key);
+  return true;
+}
+
+void reportDamagedFile(const std::string& path, const std::string& why) {
+  if (markDamagedFile(path)) std::cout << "Damaged file " << path << ": " << why << std::endl;
+}
+
+std::vector<std::string> damagedFiles() { return g_damaged; }
 
 void setSaveReport(void (*report)(const std::string& line)) { g_saveReport = report ? report : printLine; }
 

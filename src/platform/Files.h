@@ -51,6 +51,15 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes);
 // them to the player as well.
 void setSaveReport(void (*report)(const std::string& line));
 
+// Content that is there but cannot be used as it is (truncated, random
+// bytes, empty). Said once per file, naming it and what is wrong; the game
+// carries on as well as it can, and a run that met any ends non-zero.
+void reportDamagedFile(const std::string& path, const std::string& why);
+// True the first time path is marked, for loaders that word the line
+// themselves.
+bool markDamagedFile(const std::string& path);
+std::vector<std::string> damagedFiles();
+
 // Ending of the temporary files writeFileAtomic leaves behind when killed.
 inline constexpr const char* kTemporarySuffix = ".tmp";
 // Deletes such leftovers in folder and the folders directly below it; the
