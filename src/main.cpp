@@ -12,11 +12,15 @@ int main(int argc, char** argv) {
   std::string error;
   auto opts = parseHarnessOptions(args, error);
   if (!opts) {
-    std::cout << "woofmere: " << error << "\n" << harnessUsage();
+    std::cerr << "woofmere: " << error << "\nTry 'woofmere --help' for the options.\n";
     return 2;
   }
   if (opts->help) {
     std::cout << harnessUsage();
+    return 0;
+  }
+  if (opts->version) {
+    std::cout << "woofmere " WOOFMERE_VERSION "\n";
     return 0;
   }
   // Relative paths on the command line mean the folder the player started in.
@@ -39,7 +43,7 @@ int main(int argc, char** argv) {
 
   std::string folder = findGameFolder(opts->dataDir, executablePath());
   if (folder.empty() || !plat::changeFolder(folder)) {
-    std::cout << "woofmere: cannot find the game folder (data/ and gfx/). Build the game first, or pass --data DIR."
+    std::cerr << "woofmere: cannot find the game folder (data/ and gfx/). Build the game first, or pass --data DIR."
               << std::endl;
     return 1;
   }

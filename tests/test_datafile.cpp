@@ -388,7 +388,9 @@ TEST_F(DataFileTest, FailedSaveReportsAndKeepsGoing) {
   testing::internal::CaptureStdout();
   EXPECT_FALSE(f->save(target));
   std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Napotkano problem : Nie mozna zapisac pliku : " + target), std::string::npos) << out;
+  // One line, from the file layer, in plain words.
+  EXPECT_NE(out.find("Could not save " + target + ": a file stands where a folder should be"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Napotkano"), std::string::npos) << out;
   EXPECT_FALSE(fs::exists(target));
   EXPECT_FALSE(fs::exists(target + ".tmp"));
   EXPECT_EQ(slurp(blocker), "not a folder");

@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
+#include <random>
 
 #include "TestUtil.h"
 #include "app/Globals.h"
+#include "core/PlayerNotices.h"
 #include "board/Level.h"
 #include "platform/Files.h"
 #include "campaign/Dogs.h"
@@ -456,4 +460,113 @@ TEST_F(ProfileTest, ProfileListKeepsNamesAndTheCurrentOne) {
   again.loadProfiles();
   EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());
   EXPECT_TRUE(again.profiles.empty());
+}
+
+// A profile, the list or a jigsaw arrangement that cannot be read is renamed
+// with ".damaged" (never deleted), the player is told, and nobody else loses
+// anything.
+TEST_F(ProfileTest, DamagedFilesAreSetAsideAndThePlayerTold) {
+  struct Target {
+    const char* file;
+    int annLevel;  // Ann's level after loading
+  };
+  const Target targets[] = {{"profile.dat", 1}, {"puzzleLevel.dat", 5}, {"profiles.dat", 5}};
+  for (const Target& t : targets) {
+    for (const char* how : {"truncated", "random", "empty"}) {
+      SCOPED_TRACE(std::string(t.file) + " " + how);
+      std::filesystem::remove_all(userDir + "/Profiles");
+      std::filesystem::create_directories(userDir + "/Profiles");
+      profileList() = ProfileList();
+      auto ann = busyProfile("Ann");
+      auto bo = std::make_shared<Profile>();
+      bo->name = "Bo";
+      bo->levelNumber = 9;
+      ASSERT_TRUE(ann->save());
+      setCurrentProfile(ann);
+      setCurrentProfile(bo);
+      ASSERT_TRUE(profileList().save());
+      const std::string path = std::string(t.file) == "profiles.dat" ? ProfileList::listPath() : ann->folder() + t.file;
+      std::string bytes = readBytes(path);
+      if (std::string(how) == "truncated") bytes.resize(bytes.size() / 2);
+      if (std::string(how) == "empty") bytes.clear();
+      if (std::string(how) == "random") {
+        uint32_t x = 12345;
+        for (char& c : bytes) c = char((x = x * 1103515245u + 12345u) >> 24);
+      }
+      writeBytes(path, bytes);
+
+      setCurrentProfile(nullptr);
+      profileList() = ProfileList();
+      takePlayerNotices();
+      testing::internal::CaptureStdout();
+      profileList().loadProfiles();
+      testing::internal::GetCapturedStdout();
+      const auto notices = takePlayerNotices();
+
+      EXPECT_EQ(readBytes(path + ".damaged"), bytes) << "the damaged file is kept as it was";
+      ASSERT_EQ(notices.size(), 1u);
+      EXPECT_NE(notices[0].find(t.file), std::string::npos) << notices[0];
+      EXPECT_NE(notices[0].find(".damaged"), std::string::npos) << notices[0];
+      if (std::string(t.file) != "profiles.dat") {
+        EXPECT_NE(notices[0].find("Ann"), std::string::npos) << notices[0];
+      }
+      ProfileList& list = profileList();
+      ASSERT_EQ(list.profiles.size(), 2u) << "nobody is lost with a damaged file";
+      std::map<std::string, int> levels;
+      for (auto& p : list.profiles) levels[p->name] = p->levelNumber;
+      EXPECT_EQ(levels["Ann"], t.annLevel);
+      EXPECT_EQ(levels["Bo"], 9);
+      ASSERT_TRUE(list.profile);
+      ASSERT_TRUE(list.profile->puzzleLevel);
+      EXPECT_TRUE(list.save()) << "what was read saves again";
+    }
+  }
+}
+
+// Twenty kills with SIGKILL at random moments of a loop that saves the list
+// and a busy profile over and over: afterwards every file loads whole, as one
+// of the versions written, and the leftovers of the kill are swept at start.
+TEST_F(ProfileTest, KilledAtRandomMomentsOfSavingEveryFileStillLoads) {
+  auto ann = busyProfile("Ann");
+  setCurrentProfile(ann);
+  ASSERT_TRUE(profileList().save());
+  std::mt19937 rng(20261213);
+  int newer = 0;
+  for (int kill = 1; kill <= 20; ++kill) {
+    SCOPED_TRACE(kill);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (int round = 1;; ++round) {
+        ann->score = kill * 100000 + round;
+        ann->levelNumber = 1 + round % 50;  // tied to the score: a mixed file shows
+        profileList().save();
+      }
+    }
+    ::usleep(useconds_t(std::uniform_int_distribution<int>(5000, 400000)(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    plat::removeLeftoverTemporaries(userDir + "/Profiles");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(userDir + "/Profiles"))
+      EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    ProfileList list;
+    testing::internal::CaptureStdout();
+    list.loadProfiles();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(takePlayerNotices().empty()) << out;
+    ASSERT_EQ(list.profiles.size(), 1u);
+    const Profile& p = *list.profiles[0];
+    EXPECT_TRUE(p.damage.empty()) << p.damage;
+    if (p.score > 12345) {
+      ++newer;
+      EXPECT_EQ(p.levelNumber, 1 + (p.score % 100000) % 50);
+    }
+    EXPECT_TRUE(p.questLevel) << "the level in progress reads back";
+    EXPECT_EQ(p.activePuzzles.size(), 2u);
+  }
+  std::cout << "kills that came after at least one finished save: " << newer << " of 20" << std::endl;
+  EXPECT_GT(newer, 0) << "no kill came after a finished save: the loop never ran";
 }

@@ -57,8 +57,11 @@ int runGame(const HarnessOptions& opts) {
   if (opts.checkCampaign) {
     CampaignCheckOptions check;
     check.seeds = opts.seeds;
-    if (!opts.userDir.empty()) check.reportDir = opts.userDir + "/campaign-check";
-    return runCampaignCheck(check);
+    // Never the game folder: an installed one is read-only.
+    check.reportDir = opts.userDir.empty() ? plat::userDataDir() + "/.Woofmere/campaign-check"
+                                           : opts.userDir + "/campaign-check";
+    const int verdict = runCampaignCheck(check);
+    return verdict == 0 && !plat::damagedFiles().empty() ? 1 : verdict;
   }
   if (!opts.checkLevel.empty()) return runLevelCheck(opts.checkLevel);
   plat::PlatformConfig cfg;
@@ -100,6 +103,12 @@ int runGame(const HarnessOptions& opts) {
     status = 1;
   }
   plat::runExitHook();
+  // The game played on past damaged content as well as it could, but a run
+  // that met any did not do all it was asked.
+  if (const auto damaged = plat::damagedFiles(); !damaged.empty() && status == 0) {
+    std::cout << "Woofmere met " << damaged.size() << " damaged content file(s); see the lines above." << std::endl;
+    status = 1;
+  }
   if (!opts.screenshot.empty() && opts.frames >= 0 && h.frame() < opts.frames)
     std::cout << "No screenshot: the run ended at frame " << h.frame() << ", before frame " << opts.frames << "."
               << std::endl;

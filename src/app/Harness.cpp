@@ -83,7 +83,8 @@ std::string harnessUsage() {
          "  --seeds N          bot games per level for --check-campaign (default 10)\n"
          "  --check-level FILE check one level file against the campaign's rules for a level, then end\n"
          "  --editor [FILE]    the level editor, on a new board or on FILE\n"
-         "  --help             this text\n";
+         "  -h, --help         this text\n"
+         "  --version          the game's version\n";
 }
 
 std::optional<HarnessOptions> parseHarnessOptions(const std::vector<std::string>& args, std::string& error) {
@@ -115,6 +116,8 @@ std::optional<HarnessOptions> parseHarnessOptions(const std::vector<std::string>
       o.checkCampaign = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--seed") {
       long long n;
       if (!value(v)) return std::nullopt;
@@ -265,13 +268,13 @@ void Harness::configure(const HarnessOptions& opts) {
 bool Harness::loadScript(const std::string& path) {
   auto text = plat::readTextFile(path);
   if (!text) {
-    std::cout << "Could not read input script " << path << std::endl;
+    std::cerr << "woofmere: could not read the input script " << path << std::endl;
     return false;
   }
   std::string err;
   auto events = parseScript(*text, err);
   if (!events) {
-    std::cout << "Bad input script " << path << ": " << err << std::endl;
+    std::cerr << "woofmere: bad input script " << path << ": " << err << std::endl;
     return false;
   }
   setScript(std::move(*events));

@@ -28,6 +28,7 @@ struct HarnessOptions {
   std::string checkLevel;      // a .lvl file to check against the campaign's rules for one level
   bool help = false;
   bool skipDrawing = false;    // headless: rasterise only the frames looked at
+  bool version = false;
 };
 
 // Parses argv. On a bad option returns nullopt and sets error.

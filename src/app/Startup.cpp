@@ -6,6 +6,7 @@
 
 #include "app/Branding.h"
 #include "core/Canvas.h"
+#include "core/PlayerNotices.h"
 #include "core/SoundReport.h"
 #include "app/Globals.h"
 #include "screens/SoundManager.h"
@@ -68,6 +69,10 @@ std::string prepareUserDir(const std::string& base) {
   if (!plat::folderExists(dir)) plat::createFolder(dir);
   if (!plat::folderExists(dir + "/Data")) plat::createFolder(dir + "/Data");
   if (!plat::folderExists(dir + "/Profiles")) plat::createFolder(dir + "/Profiles");
+  // A kill in the middle of a save leaves its temporary file behind; the
+  // file it was replacing is whole, so the leftover is only clutter.
+  plat::removeLeftoverTemporaries(dir + "/Data");
+  plat::removeLeftoverTemporaries(dir + "/Profiles");
   std::replace(dir.begin(), dir.end(), '\\', '/');
   return dir;
 }
@@ -117,7 +122,9 @@ void startUp() {
     desktopHeight = 480;
   }
   plat::gfx().setTitle(trimBlanks(txtLine(loadTxt("txt/names.txt"), 1)));
-  // The per-user folders.
+  // The per-user folders; a save that fails from here on is also told to
+  // the player at the next menu.
+  plat::setSaveReport(&tellPlayer);
   userDir = prepareUserDir(plat::userDataDir());
   // Language, cheat switch, pointers hidden, the exit handler.
   loadLang("data/lang.txt");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/PlayerNotices.h"
 #include "core/StartState.h"
 #include "board/Level.h"
 #include "data/DataFile.h"
@@ -153,11 +154,20 @@ bool Profile::save() {
 }
 
 void Profile::load(const std::string& path) {
-  auto file = loadDataFile(path);
+  auto file = loadPlayerFile(path, "Profile", damage);
   const DataFile& f = *file;
   const std::string dir = folderOf(path);
   name = f.getString("Profile::name");
   url = path;
+  if (!damage.empty()) {
+    // Start afresh rather than read defaults out of nothing key by key.
+    levelNumber = stageNumber = 1;
+    gameMode = "TIMED";
+    dog = dogCatalog().getDog(stageNumber);
+    puzzleLevel = loadPuzzleLevel(kDefaultPuzzleLevel, 1);
+    checkPowerUps();
+    return;
+  }
   levelNumber = readClamped(f, "profile::nrLevelu", 1, kEndLevel, 1, path);
   stageNumber = readClamped(f, "profile::nrStage", 1, kMaxStage, 1, path);
   puzzles = readClamped(f, "profile::puzzles", 0, kMaxListed, 0, path);
@@ -178,7 +188,16 @@ void Profile::load(const std::string& path) {
   DogCatalog& dogs = dogCatalog();
   dog = dogs.getDog(stageNumber);
 
-  if (f.getFloat("profile::puzzleLevel") != 0) {
+  bool ownJigsaw = f.getFloat("profile::puzzleLevel") != 0;
+  if (ownJigsaw) {
+    std::string jigsawDamage;
+    loadPlayerFile(dir + "puzzleLevel.dat", "puzzles", jigsawDamage);
+    if (!jigsawDamage.empty()) {
+      tellPlayer("The jigsaw of " + name + " could not be read: " + jigsawDamage + ". Its pieces are laid out anew.");
+      ownJigsaw = false;
+    }
+  }
+  if (ownJigsaw) {
     puzzleLevel = loadPuzzleLevel(dir + "puzzleLevel.dat", 0);
   } else {
     puzzleLevel = loadPuzzleLevel(kDefaultPuzzleLevel, 1);
@@ -490,8 +509,15 @@ void ProfileList::loadProfiles() {
   const std::string path = listPath();
   profiles.clear();
   profile = nullptr;
+  std::string damage;
+  auto file = loadPlayerFile(path, "Profiles", damage);
+  if (!damage.empty()) {
+    tellPlayer("The list of players could not be read: " + damage + ". It is made again from the profiles found.");
+    recoverFromFolders();
+    save();
+    return;
+  }
   if (!plat::fileExists(path)) save();
-  auto file = loadDataFile(path);
   const DataFile& f = *file;
   const int n = readClamped(f, "Profiles::i", 0, kMaxListed, 0, path);
   const std::string act = upperAscii(f.getString("Profiles::ActProfile"));
@@ -507,9 +533,26 @@ void ProfileList::loadProfiles() {
     probe.name = name;
     auto p = loadProfile(probe.folder() + "profile.dat");
     p->name = name;
+    if (!p->damage.empty())
+      tellPlayer("The profile of " + name + " could not be read: " + p->damage + ". " + name + " starts afresh.");
     profiles.push_back(p);
     if (!id.empty() && upperAscii(id) == act) profile = p;
   }
+}
+
+void ProfileList::recoverFromFolders() {
+  const std::string root = userDir + "/Profiles";
+  for (const std::string& entry : plat::listFolder(root)) {
+    const std::string path = root + "/" + entry + "/profile.dat";
+    if (!plat::fileExists(path)) continue;
+    auto p = loadProfile(path);
+    // A profile lives in the folder its name gives; any other is not one of ours.
+    if (p->name.empty() || p->getMyID() != entry) continue;
+    if (!p->damage.empty())
+      tellPlayer("The profile of " + p->name + " could not be read: " + p->damage + ". " + p->name + " starts afresh.");
+    profiles.push_back(p);
+  }
+  profile = profiles.empty() ? nullptr : profiles.front();
 }
 
 bool ProfileList::save() {

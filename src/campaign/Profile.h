@@ -58,6 +58,9 @@ class Profile {
 
   std::string name;
   std::string url;                            // the profile.dat it was read from
+  // What was damaged in the files load read, in plain words ("" when
+  // nothing): the damaged file was set aside and the profile starts afresh.
+  std::string damage;
   std::shared_ptr<Level> questLevel;         // the level in progress; none once the campaign is over
   std::shared_ptr<PuzzleLevel> puzzleLevel;  // the stage's jigsaw
   std::shared_ptr<Dog> dog;                // the stage's dog; none without a dog catalogue
@@ -150,6 +153,9 @@ class ProfileList {
   // Reads profiles.dat (written empty first when missing) and every profile
   // it names; the one named ActProfile becomes current.
   void loadProfiles();
+  // After a damaged list: the players whose profile folders hold a
+  // profile.dat, so nobody is lost with the list.
+  void recoverFromFolders();
   // Writes profiles.dat, then the current profile.
   bool save();
 };

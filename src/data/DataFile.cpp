@@ -282,6 +282,7 @@ void DataFile::Load(const std::string& path) {
   _txt.clear();
   if (!plat::fileExists(path)) {
     errorMsg("Nie znaleziono pliku : " + path);
+    _missing = true;
     return;
   }
   auto text = plat::readTextFile(path);
@@ -289,17 +290,32 @@ void DataFile::Load(const std::string& path) {
     // Present but unreadable (permissions, I/O error): content failures
     // never stop the game, so it reads as empty like a missing file.
     errorMsg("Nie mozna odczytac pliku : " + path);
+    _problem = "it cannot be read";
+    if (!_quietDamage) plat::reportDamagedFile(path, _problem);
     return;
   }
   _txt = std::move(*text);
   readTxt();
+  // Every file of the game's content holds at least one group; one that
+  // holds none was emptied or overwritten.
+  std::string why = _problem;
+  if (why.empty() && currentGroup->groupList.empty()) why = _txt.empty() ? "it is empty" : "it holds no groups";
+  if (!why.empty() && !_quietDamage) plat::reportDamagedFile(path, why);
 }
 
 void DataFile::readTxt() {
   currentGroup = std::make_shared<DataGroup>();
+  _problem.clear();
   checkTxt();
-  if (!checkGroups()) return;
-  if (auto root = readAll(_txt, "MAINGROUP")) currentGroup = root;
+  if (!checkGroups()) {
+    _problem = "its braces do not pair up";
+    return;
+  }
+  if (auto root = readAll(_txt, "MAINGROUP")) {
+    currentGroup = root;
+  } else {
+    _problem = "its groups nest too deep";
+  }
 }
 
 void DataFile::checkTxt() {
@@ -474,11 +490,8 @@ std::string DataFile::saveText() const {
 }
 
 bool DataFile::save(const std::string& path) const {
-  if (!plat::writeTextFile(path, saveText())) {
-    errorMsg("Nie mozna zapisac pliku : " + path);
-    return false;
-  }
-  return true;
+  // The file layer has already said why, once.
+  return plat::writeTextFile(path, saveText());
 }
 
 void DataFile::printAll() const { currentGroup->showGroup(""); }
@@ -489,6 +502,31 @@ std::shared_ptr<DataFile> loadDataFile(const std::string& path) {
   auto f = std::make_shared<DataFile>();
   f->Load(path);
   return f;
+}
+
+std::shared_ptr<DataFile> loadPlayerFile(const std::string& path, const std::string& topGroup, std::string& damage) {
+  damage.clear();
+  auto f = createDataFile();
+  if (plat::fileKind(path) == plat::FileKind::None) {
+    f->_missing = true;  // a new player's file: nothing to say
+    return f;
+  }
+  f->_quietDamage = true;  // said below, in the player's words
+  f->Load(path);
+  if (f->_missing) return f;
+  std::string why = f->_problem;
+  if (why.empty() && !f->currentGroup->getGroup(topGroup)) why = f->_txt.empty() ? "it is empty" : "it holds no \"" + topGroup + "\" group";
+  if (why.empty()) return f;
+  const std::string aside = plat::setAsideDamaged(path);
+  const auto slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  damage = name + " is damaged (" + why + ")";
+  if (aside.empty()) {
+    damage += " and could not be set aside";
+  } else {
+    damage += "; it was set aside as " + aside.substr(aside.find_last_of('/') + 1);
+  }
+  return createDataFile();
 }
 
 std::shared_ptr<DataFile> parseDataText(const std::string& text, const std::string& name) {

@@ -72,6 +72,14 @@ class DataFile {
   std::string _realPath;
   std::string _txt;
 
+  // Why the file read as empty: "" when it was read whole (or is missing,
+  // which _missing tells). Callers holding player state use it to tell a
+  // damaged file from a new one.
+  std::string _problem;
+  bool _missing = false;
+  // Player files word their own damage; content damage is reported by Load.
+  bool _quietDamage = false;
+
   // Groups may nest this deep; deeper text is refused as malformed.
   static constexpr int MAX_DEPTH = 256;
 
@@ -92,8 +100,9 @@ class DataFile {
   void setFloat(const std::string& path, double number, int index = 0);
   void removeString(const std::string& path);
 
-  // Writes every sub-group of the root (root entries are not written),
-  // atomically. False, with a message on standard output, when it fails.
+  // Writes every sub-group of the root (root entries are not written)
+  // through plat::writeFileAtomic. False when it fails (the file layer
+  // reports why).
   bool save(const std::string& path) const;
   // The text save writes, as UTF-8.
   std::string saveText() const;
@@ -121,6 +130,14 @@ std::shared_ptr<DataFile> loadDataFile(const std::string& path);
 // Parses text already in memory as if read from a file named `name` (for
 // callers that assemble data in memory, and for fuzzing the reader).
 std::shared_ptr<DataFile> parseDataText(const std::string& text, const std::string& name = "");
+
+// Reads a file of player state (a profile, the players' list, settings, a
+// jigsaw arrangement). One that is there but damaged (unreadable, braces that
+// do not pair up, or lacking topGroup, as an empty or overwritten file does)
+// is renamed with a ".damaged" suffix so it can still be recovered, and read
+// as empty; damage then says in plain words what was wrong and where the
+// file went. A missing file is no damage.
+std::shared_ptr<DataFile> loadPlayerFile(const std::string& path, const std::string& topGroup, std::string& damage);
 
 // Helpers for reading values the way the format does.
 double dataToNumber(const std::string& text);  // longest numeric prefix, 0 when none

@@ -1,5 +1,7 @@
 #include "gui/Gui.h"
 
+#include <algorithm>
+
 #include <strings.h>
 
 #include "core/StartState.h"
@@ -111,7 +113,17 @@ void Gui::Load(const std::string& path) {
     reportError("Plik : " + _myPath + " nie istenieje!");
     return;
   }
+  const int errorsBefore = guiErrorCount();
   auto decls = parseGuiText(*text);
+  const auto opening = std::count(text->begin(), text->end(), '{');
+  const auto closing = std::count(text->begin(), text->end(), '}');
+  if (decls.empty()) {
+    plat::reportDamagedFile(_myPath, text->empty() ? "it is empty" : "it declares nothing");
+  } else if (opening != closing) {
+    plat::reportDamagedFile(_myPath, "its braces do not pair up");
+  } else if (guiErrorCount() != errorsBefore) {
+    plat::reportDamagedFile(_myPath, "it has lines that are not gui entries");
+  }
   GuiFolderScope scope(folderOfPath(_myPath));
   for (const auto& d : decls) {
     std::shared_ptr<GuiObject> o = d.kind == "BAR" ? addCompoundObject(d.kind, d.name, d.entries, d.nested)

@@ -9,7 +9,16 @@
 #include "data/StringSplit.h"
 #include "platform/Files.h"
 
-void reportError(const std::string& text) { std::cout << " >> BLAD! << : " << text << std::endl; }
+namespace {
+int g_guiErrors = 0;
+}  // namespace
+
+void reportError(const std::string& text) {
+  ++g_guiErrors;
+  std::cout << " >> BLAD! << : " << text << std::endl;
+}
+
+int guiErrorCount() { return g_guiErrors; }
 
 void SimpleEntry::print(const std::string& indent) const {
   std::cout << indent << typeName << " = " << _value << "\n";

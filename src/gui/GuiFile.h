@@ -9,6 +9,9 @@
 
 // One line " >> BLAD! << : " + text on standard output; loading goes on.
 void reportError(const std::string& text);
+// How many lines reportError has printed so far, so a loader can tell
+// whether a file it read had any.
+int guiErrorCount();
 
 // One KEY = VALUE triple: the key as written, the value without its quotes.
 struct SimpleEntry {

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <iostream>
+#include <set>
 #include <strings.h>
 
 namespace plat {
@@ -18,6 +20,46 @@ namespace {
 
 std::string g_userDir;  // empty = $HOME
 void (*g_beforeRename)() = nullptr;
+testing::WriteStep g_failAt = testing::WriteStep::None;
+int g_failErrno = 0;
+// Files whose last write failed and was reported: a game that saves every
+// few seconds onto a full disk says so once, not every time.
+std::set<std::string> g_failingWrites;
+std::vector<std::string> g_damaged;
+void printLine(const std::string& line) { std::cout << line << std::endl; }
+void (*g_saveReport)(const std::string&) = printLine;
+
+// The reason a write failed, as a player would put it.
+std::string plainReason(int err) {
+  switch (err) {
+    case ENOSPC:
+      return "the disk is full";
+    case EDQUOT:
+      return "the disk quota is used up";
+    case EROFS:
+      return "the folder is on a read-only disk";
+    case EACCES:
+    case EPERM:
+      return "permission to write there was refused";
+    case ENOTDIR:
+      return "a file stands where a folder should be";
+    case EISDIR:
+      return "a folder stands where the file should be";
+    case ENOENT:
+      return "its folder does not exist";
+    case EIO:
+      return "the disk reported an error";
+    default:
+      return std::strerror(err);
+  }
+}
+
+// True, with errno set, when a test asked this step to fail.
+bool injected(testing::WriteStep step) {
+  if (g_failAt != step) return false;
+  errno = g_failErrno;
+  return true;
+}
 
 std::vector<std::string> splitComponents(const std::string& path) {
   std::vector<std::string> parts;
@@ -298,44 +340,98 @@ std::optional<std::vector<std::string>> readLines(const std::string& path) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::string& bytes) {
+  using testing::WriteStep;
   // Write beside the target so the rename stays on one file system.
-  std::string target = resolvePath(path);
-  std::string tmp = target + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    std::cout << "Could not write file: " << path << " (" << std::strerror(errno) << ")" << std::endl;
+  const std::string target = resolvePath(path);
+  const std::string tmp = target + kTemporarySuffix;
+  const auto slash = target.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  int err = 0;
+  const int fd = injected(WriteStep::Open) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) err = errno;
+  for (size_t done = 0; !err && done < bytes.size();) {
+    const ssize_t n = injected(WriteStep::Write) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno != EINTR) err = errno;
+    if (n > 0) done += size_t(n);
+  }
+  if (!err && (injected(WriteStep::Sync) || ::fsync(fd) != 0)) err = errno;
+  if (fd >= 0 && ::close(fd) != 0 && !err) err = errno;
+  if (!err && g_beforeRename) g_beforeRename();
+  if (!err && (injected(WriteStep::Rename) || ::rename(tmp.c_str(), target.c_str()) != 0)) err = errno;
+  if (err) {
+    if (fd >= 0) ::unlink(tmp.c_str());
+    if (g_failingWrites.insert(target).second)
+      g_saveReport("Could not save " + path + ": " + plainReason(err) + ". Any copy saved before is kept; the game goes on.");
     return false;
   }
-  size_t done = 0;
-  bool ok = true;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
+  // The rename is only lasting once the folder's own entry reaches the disk.
+  if (const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  if (g_failingWrites.erase(target)) std::cout << "Saved " << path << " again." << std::endl;
+  return true;
+}
+
+bool markDamagedFile(const std::string& path) {
+  const std::string key = normalizePath(path);
+  if (std::find(g_damaged.begin(), g_damaged.end(), key) != g_damaged.end()) return false;
+  g_damaged.push_back(key);
+  return true;
+}
+
+void reportDamagedFile(const std::string& path, const std::string& why) {
+  if (markDamagedFile(path)) std::cout << "Damaged file " << path << ": " << why << std::endl;
+}
+
+std::vector<std::string> damagedFiles() { return g_damaged; }
+
+void setSaveReport(void (*report)(const std::string& line)) { g_saveReport = report ? report : printLine; }
+
+std::vector<std::string> listFolder(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(resolvePath(path).c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int removeLeftoverTemporaries(const std::string& folder) {
+  const std::string suffix = kTemporarySuffix;
+  int removed = 0;
+  auto sweep = [&](const std::string& dir, bool descend, auto& self) -> void {
+    for (const std::string& name : listFolder(dir)) {
+      const std::string full = dir + "/" + name;
+      const FileKind kind = fileKind(full);
+      if (kind == FileKind::Folder && descend) {
+        self(full, false, self);
+      } else if (kind == FileKind::File && name.size() > suffix.size() &&
+                 name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                 ::unlink(full.c_str()) == 0) {
+        ++removed;
+      }
     }
-    done += size_t(n);
+  };
+  sweep(folder, true, sweep);
+  return removed;
+}
+
+std::string setAsideDamaged(const std::string& path) {
+  const std::string source = resolvePath(path);
+  for (int k = 1; k < 1000; ++k) {
+    const std::string to = source + (k == 1 ? "" : "." + std::to_string(k)) + ".damaged";
+    FileKind kind;
+    if (statKind(to, kind)) continue;
+    if (::rename(source.c_str(), to.c_str()) == 0) return to;
+    std::cout << "Could not set aside " << path << ": " << plainReason(errno) << std::endl;
+    return "";
   }
-  int err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && g_beforeRename) g_beforeRename();
-  if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    std::cout << "Could not write file: " << path << " (" << std::strerror(err) << ")" << std::endl;
-  }
-  return ok;
+  return "";
 }
 
 std::string userDataDir() {
@@ -416,4 +512,8 @@ size_t utf8Length(const std::string& s) {
 
 namespace plat::testing {
 void setBeforeRenameHook(void (*hook)()) { g_beforeRename = hook; }
+void injectWriteFailure(WriteStep step, int err) {
+  g_failAt = step;
+  g_failErrno = err;
+}
 }  // namespace plat::testing

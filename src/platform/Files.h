@@ -43,11 +43,39 @@ bool writeTextFile(const std::string& path, const std::string& utf8);
 std::optional<std::vector<std::string>> readLines(const std::string& path);
 
 std::optional<std::string> readBinaryFile(const std::string& path);
-// Writes to "<path>.tmp", flushes it to disk and renames it over path, so a
-// crash or a full disk leaves either the old file or the new one, never half.
-// On failure the old file is untouched, the temporary removed, and a message
-// goes to standard output.
+// The one way player state reaches the disk. Writes "<path>.tmp" beside the
+// target, flushes it, renames it over path and flushes the folder, so a kill,
+// a power cut or a full disk leaves either the old file or the new one, never
+// half of either. On failure the old file is untouched, the temporary
+// removed, and one line in plain words says what could not be saved and why;
+// later failures of the same file stay quiet until a write of it succeeds.
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
+// Where writeFileAtomic's lines go: standard output until the game routes
+// them to the player as well.
+void setSaveReport(void (*report)(const std::string& line));
+
+// Content that is there but cannot be used as it is (truncated, random
+// bytes, empty). Said once per file, naming it and what is wrong; the game
+// carries on as well as it can, and a run that met any ends non-zero.
+void reportDamagedFile(const std::string& path, const std::string& why);
+// True the first time path is marked, for loaders that word the line
+// themselves.
+bool markDamagedFile(const std::string& path);
+std::vector<std::string> damagedFiles();
+
+// Ending of the temporary files writeFileAtomic leaves behind when killed.
+inline constexpr const char* kTemporarySuffix = ".tmp";
+// Deletes such leftovers in folder and the folders directly below it; the
+// number removed.
+int removeLeftoverTemporaries(const std::string& folder);
+
+// Names of the entries of a folder ("." and ".." left out), sorted.
+std::vector<std::string> listFolder(const std::string& path);
+
+// Renames a damaged file to "<path>.damaged" (or "<path>.N.damaged" when
+// that is taken) so a player can still recover it; never deletes. The new
+// path, or "" when it could not be moved.
+std::string setAsideDamaged(const std::string& path);
 
 // Moves a file or folder to a path that does not exist yet (same file
 // system). False, with the old entry untouched, when the target exists or
@@ -69,4 +97,11 @@ namespace plat::testing {
 // Called by writeFileAtomic between flushing the temporary file and the
 // rename, so tests can simulate a crash at the worst moment.
 void setBeforeRenameHook(void (*hook)());
+
+// Where an injected failure strikes inside writeFileAtomic.
+enum class WriteStep { None, Open, Write, Sync, Rename };
+// Makes every later writeFileAtomic fail at step with error code err, as a
+// full disk (ENOSPC), a read-only folder (EROFS) or a refused permission
+// (EACCES) would; WriteStep::None ends it.
+void injectWriteFailure(WriteStep step, int err);
 }  // namespace plat::testing

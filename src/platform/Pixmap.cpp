@@ -142,6 +142,7 @@ struct JpegError {
   jpeg_error_mgr mgr;
   jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  char warning[JMSG_LENGTH_MAX];
 };
 
 void jpegFail(j_common_ptr cinfo) {
@@ -150,9 +151,15 @@ void jpegFail(j_common_ptr cinfo) {
   longjmp(err->jump, 1);
 }
 
-void jpegQuiet(j_common_ptr, int) {}
+// Warnings (a file that ends early, bad data mid-stream) still give a
+// picture, grey where the data was missing; the first one is kept so the
+// damage can be named.
+void jpegQuiet(j_common_ptr cinfo, int level) {
+  auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+  if (level < 0 && err->warning[0] == 0) (*cinfo->err->format_message)(cinfo, err->warning);
+}
 
-std::optional<Pixmap> decodeJpeg(const std::string& bytes, std::string& why) {
+std::optional<Pixmap> decodeJpeg(const std::string& bytes, std::string& why, std::string& warning) {
   jpeg_decompress_struct cinfo{};
   JpegError err{};
   cinfo.err = jpeg_std_error(&err.mgr);
@@ -193,6 +200,7 @@ std::optional<Pixmap> decodeJpeg(const std::string& bytes, std::string& why) {
   }
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
+  warning = err.warning;
   Pixmap out = std::move(*result);
   delete result;
   delete row;
@@ -207,18 +215,19 @@ void pngFlush(png_structp) {}
 }  // namespace
 
 std::optional<Pixmap> decodeImage(const std::string& bytes, const std::string& name) {
-  std::string why;
+  std::string why, warning;
   std::optional<Pixmap> pm;
   static const unsigned char kPngSig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPngSig, 8) == 0) {
     pm = decodePng(bytes, why);
   } else if (bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 &&
              uint8_t(bytes[2]) == 0xFF) {
-    pm = decodeJpeg(bytes, why);
+    pm = decodeJpeg(bytes, why, warning);
   } else {
     why = "not a PNG or JPEG file";
   }
-  if (!pm) std::cout << "Could not decode image " << name << ": " << why << std::endl;
+  if (!pm && markDamagedFile(name)) std::cout << "Could not decode image " << name << ": " << why << std::endl;
+  if (pm && !warning.empty()) reportDamagedFile(name, "damaged JPEG data (" + warning + "); the part that was read is shown");
   return pm;
 }
 

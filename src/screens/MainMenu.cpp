@@ -5,6 +5,7 @@
 
 #include "campaign/Profile.h"
 #include "core/FrameClock.h"
+#include "core/PlayerNotices.h"
 #include "data/Txt.h"
 #include "gui/Button.h"
 #include "gui/Gui.h"
@@ -225,6 +226,9 @@ void MainMenu::goPlay() {
 
 void MainMenu::control() {
   if (leaving) return;
+  // Damage found at start and saves that failed are told before anything
+  // else is asked.
+  for (const std::string& notice : takePlayerNotices()) askYesNoAlt(notice, this);
   if (!currentProfile()) {
     profileManagerScreen().createFirstProfile(this);
     refreshProfileButton();

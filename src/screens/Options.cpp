@@ -1,10 +1,13 @@
 #include "screens/Options.h"
 
+#include "core/PlayerNotices.h"
+
 #include <algorithm>
 #include <iostream>
 #include <strings.h>
 
 #include "core/Canvas.h"
+#include "core/PlayerNotices.h"
 #include "core/StartState.h"
 #include "screens/SoundManager.h"
 #include "data/DataFile.h"
@@ -26,6 +29,9 @@ Options& options() {
 std::string Options::settingsPath() const { return userDir + "/Data/settings.dat"; }
 
 void Options::loadOptions() {
+  std::string damage;
+  loadPlayerFile(settingsPath(), "settings", damage);
+  if (!damage.empty()) tellPlayer("The settings could not be read: " + damage + ". The usual settings are used.");
   if (!plat::fileExists(settingsPath())) saveOptions();
   auto f = loadDataFile(settingsPath());
   fullScreen = int(f->getFloat("settings::fullScreen"));
