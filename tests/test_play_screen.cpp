@@ -351,6 +351,40 @@ TEST_F(PlayScreenTest, BoardTakesNoInputBeforePlayAndANewLevelForgetsTheOld) {
   EXPECT_FALSE(plat::fileExists(prof->folder() + "profile.dat"));
 }
 
+TEST_F(PlayScreenTest, AnEmptyBoardOpensFullAndScoresNothingBeforeTheFirstMove) {
+  // A file without chips: its cells were once filled by the creators' falls,
+  // whose landings matched and scored before the player moved.
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    plat::seedRandom(seed);
+    start(loadLevel(std::string(WOOFMERE_TEST_DATA) + "/timed-short.lvl", *g->boardController));
+    g->prepare();
+    stepToNormal();
+    for (int i = 0; i < 180; ++i) step();
+    EXPECT_EQ(g->level->score, 0) << seed;
+    for (auto& t : g->level->tile)
+      if (t->kindId() > 0) EXPECT_NE(t->chip, nullptr);
+  }
+}
+
+TEST_F(PlayScreenTest, ALevelFromItsOwnFileIsCalledByItsName) {
+  start(fixture());
+  EXPECT_EQ(g->levelText(), g->txtLevel + std::to_string(prof->levelNumber));
+  g->levelName = PlayScreen::levelFileName("/levels/my-board.lvl");
+  EXPECT_EQ(g->levelText(), "my-board");
+  start(fixture());  // the next level bound is a campaign level again
+  EXPECT_EQ(g->levelText(), g->txtLevel + std::to_string(prof->levelNumber));
+
+  struct Case {
+    const char *path, *name;
+  };
+  for (const Case& c : {Case{"/a/b/timed-short.lvl", "timed-short"}, Case{"plain", "plain"},
+                        Case{"/x.y/board.v2.lvl", "board.v2"}, Case{"/t/.lvl", ".lvl"},
+                        Case{"/t/a-very-long-level-file-name.lvl", "a-very-long-lev..."},
+                        Case{"/t/\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9.lvl",
+                             "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9..."}})
+    EXPECT_EQ(PlayScreen::levelFileName(c.path), c.name) << c.path;
+}
+
 // ----------------------------------------------------------------- strings
 
 TEST(PlayScreenStrings, ScoreTimeAndTenths) {

@@ -118,6 +118,9 @@ class PlayScreen : public Screen, public BoardEvents, public FlightTargets {
   int tileMatched_ = 0;  // `tileMatched`
   int hintSecondTime = 0;
   int levelTime_ = 0;  // `levelTime`: seconds played in this level
+  // A level played from its own file has no campaign number: its name is
+  // shown instead. setLevel() forgets it.
+  std::string levelName;
 
   PlayScreenHooks hooks;
   // The flying objects the board uses while this screen runs. Set up with
@@ -238,6 +241,11 @@ class PlayScreen : public Screen, public BoardEvents, public FlightTargets {
   std::string getScoreString() const;
   std::string getTimeLeft() const;
   std::string getGameTime() const;
+  // The level word and the profile's level number, or the level's own name.
+  std::string levelText() const;
+  // What the ribbon calls a level read from the file at path: the file's
+  // name without folder and extension, cut short to fit the ribbon.
+  static std::string levelFileName(const std::string& path);
 
   // --- BoardEvents: the board reporting to the screen -----------------------
   void tileMatched() override { tileMatched_ = 1; }

@@ -199,8 +199,7 @@ void PlayScreen::drawPanels() {
     x2 = 1024 + (1 - a) * static_cast<float>(ribbonRight->width());
     g.drawImage(ribbonRight, x2, 0);
   }
-  const int nr = profile() ? profile()->levelNumber : 0;
-  shadowedCentred(g, scoreFont1, trimmed(txtLevel) + " " + std::to_string(nr), x1 + 210, 20, a);
+  shadowedCentred(g, scoreFont1, levelText(), x1 + 210, 20, a);
   shadowedCentred(g, scoreFont1, trimmed(txtScore) + " " + getScoreString(), x1 + 80, 20, a);
   shadowedCentred(g, scoreFont2, std::to_string(boardController->tilesToCollect), x2 - 25, 9, a);
   shadowedCentred(g, scoreFont2, std::to_string(boardController->puzzles), x2 - 25, 57, a);
