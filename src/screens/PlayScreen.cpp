@@ -145,6 +145,7 @@ void PlayScreen::setupGame() {
   Tile::chainImg = loadWithHandle("gfx/tiles/chain.png", 0, 0, true);
   Tile::doubleChainImg = loadWithHandle("gfx/tiles/chain2.png", 0, 0, true);
   boardView->loadLineImages();
+  boardView->loadIceRims();
   boardController->setHost(this);
   boardController->setPanel(this);
   if (animatedEffects && !effects) effects = std::make_unique<FlyingEffects>();
