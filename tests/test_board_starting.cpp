@@ -64,9 +64,13 @@ TEST_F(StartingBoard, EmptyCellsFillAndFixedLinesBreakOnSwapBoards) {
     EXPECT_EQ(L->at(4, 1)->chip->cd->id, 101);
     EXPECT_EQ(L->at(2, 2)->chip, nullptr);
     for (auto& t : L->tile)
-      if (t->kindId() > 0) EXPECT_NE(t->chip, nullptr) << after;
+      if (t->kindId() > 0) {
+        EXPECT_NE(t->chip, nullptr) << after;
+      }
     for (auto& t : L->tile)
-      if (t->chip) EXPECT_EQ(t->chip->marked, 0);
+      if (t->chip) {
+        EXPECT_EQ(t->chip->marked, 0);
+      }
   }
 }
 

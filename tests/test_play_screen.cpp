@@ -112,6 +112,21 @@ struct PlayScreenTest : ::testing::Test {
     g->controlBoard();
     plat::advanceFakeClock(1000.0 / 60.0);
   }
+  // The hammer charged and usable.
+  PowerUp& chargeHammer() {
+    PowerUp& hammer = prof->powerUp[0];
+    hammer.data = powerUpThreshold(1);
+    hammer.active = 1;
+    return hammer;
+  }
+  // The pointer onto the cell, then one press of the left button there.
+  void pressOn(Tile* t) {
+    plat::input().moveMouse(t->cx(), t->cy());
+    step();
+    plat::input().pressMouse(plat::MOUSE_LEFT);
+    step();
+    plat::input().releaseMouse(plat::MOUSE_LEFT);
+  }
   // Steps until the screen is in play; the frames it took.
   int stepToNormal() {
     int n = 0;
@@ -306,24 +321,45 @@ TEST_F(PlayScreenTest, HammerAimsWithItsButtonAndStrikesThroughTheMouse) {
   EXPECT_EQ(g->aimTool, AimTool::Hammer);
   g->useBonus(1);
   EXPECT_EQ(g->aimTool, AimTool::None);
-  PowerUp& hammer = prof->powerUp[0];
-  hammer.data = powerUpThreshold(1);
-  hammer.active = 1;
+  PowerUp& hammer = chargeHammer();
   g->useBonus(1);
   ASSERT_EQ(g->aimTool, AimTool::Hammer);
   // Aiming: the press on a chip belongs to the hammer, not to the board.
   Tile* t = g->level->at(4, 1);
   auto chip = t->chip;
-  plat::input().moveMouse(t->cx(), t->cy());
-  step();
-  plat::input().pressMouse(plat::MOUSE_LEFT);
-  step();
-  plat::input().releaseMouse(plat::MOUSE_LEFT);
+  pressOn(t);
   EXPECT_EQ(g->aimTool, AimTool::None);
   EXPECT_EQ(g->bonusUse[0], 1);
   EXPECT_EQ(hammer.active, 0);
   EXPECT_EQ(chip->state, "DESTROY");
   EXPECT_EQ(g->boardController->pickedTile(), nullptr);
+}
+
+TEST_F(PlayScreenTest, ARefusedTargetShakesTheToolAndLeavesItArmed) {
+  prof->levelNumber = 10;
+  start(fixture());
+  g->prepare();
+  stepToNormal();
+  PowerUp& hammer = chargeHammer();
+  g->useBonus(1);
+  ASSERT_EQ(g->aimTool, AimTool::Hammer);
+  // A jigsaw piece is no hammer's target.
+  Tile* t = g->level->at(4, 1);
+  for (auto& kind : g->boardController->chipsList)
+    if (kind->puzzleChip) t->chip->setChipData(kind);
+  ASSERT_TRUE(t->chip->cd->puzzleChip);
+  EXPECT_FALSE(g->refusedAim.active(plat::millisecs()));
+  pressOn(t);
+  EXPECT_EQ(g->aimTool, AimTool::Hammer);
+  EXPECT_EQ(hammer.active, 1);
+  float widest = 0;
+  for (int i = 0; i < 30; ++i) {
+    widest = std::max(widest, std::fabs(g->refusedAim.offset(plat::millisecs())));
+    step();
+  }
+  EXPECT_GE(widest, 3.f);
+  EXPECT_FALSE(g->refusedAim.active(plat::millisecs()));
+  EXPECT_EQ(g->refusedAim.offset(plat::millisecs()), 0.f);
 }
 
 // ----------------------------------------------------------------- the level's binding
@@ -362,7 +398,9 @@ TEST_F(PlayScreenTest, AnEmptyBoardOpensFullAndScoresNothingBeforeTheFirstMove) 
     for (int i = 0; i < 180; ++i) step();
     EXPECT_EQ(g->level->score, 0) << seed;
     for (auto& t : g->level->tile)
-      if (t->kindId() > 0) EXPECT_NE(t->chip, nullptr);
+      if (t->kindId() > 0) {
+        EXPECT_NE(t->chip, nullptr);
+      }
   }
 }
 

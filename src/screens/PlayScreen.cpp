@@ -340,6 +340,7 @@ void PlayScreen::update() {
   updateEmitters();
   updateParticles();
   updatePowerUpOutline();
+  scoreLabels.flush(&numbersList);
   updateParticles(numbersList);
   updateParticles(blastList);
   updateAimTool();
@@ -859,7 +860,10 @@ void PlayScreen::drawHintInfo() {
 
 // ----------------------------------------------------------------- effects
 
-void PlayScreen::effect(const BoardFx& f) { spawnBoardFx(f, f.kind == BoardFx::Score ? &numbersList : nullptr); }
+void PlayScreen::effect(const BoardFx& f) {
+  if (f.kind == BoardFx::Score) scoreLabels.add(f.value, f.x, f.y, f.delay);
+  else spawnBoardFx(f, nullptr);
+}
 
 bool PlayScreen::powerUpSlotPoint(int slot, float& x, float& y) {
   auto b = bonusButton(slot);
