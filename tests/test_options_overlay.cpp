@@ -306,6 +306,25 @@ TEST_F(OverlayTest, TogglesSwitchDisplayWideScreenAndCursor) {
   EXPECT_EQ(back.wideScreen, 1);
 }
 
+TEST_F(OverlayTest, AWindowForcedOverAFullScreenSettingShowsAndTogglesTheWindow) {
+  // Started with --windowed while the settings ask for full screen: the
+  // toggle shows the window as it is, and its first click goes full screen.
+  Options& o = options();
+  o.fullScreen = 1;
+  o.forceWindow = true;
+  o.openScreen();
+  auto& g = plat::gfx();
+  ASSERT_FALSE(g.fullScreen());
+  script[20] = [&] { EXPECT_TRUE(shown("off") && !shown("on")); };
+  clickAt(25, "off");
+  script[30] = [&] { EXPECT_TRUE(shown("on") && !shown("off")); };
+  clickOk(35);
+  runScreen(o, 0, &below);
+  EXPECT_TRUE(g.fullScreen());
+  EXPECT_EQ(o.fullScreen, 1);
+  EXPECT_FALSE(o.forceWindow);
+}
+
 TEST_F(OverlayTest, VolumeButtonsStepAndStayInRange) {
   Options& o = options();
   struct Case {

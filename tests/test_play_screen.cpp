@@ -112,6 +112,21 @@ struct PlayScreenTest : ::testing::Test {
     g->controlBoard();
     plat::advanceFakeClock(1000.0 / 60.0);
   }
+  // The hammer charged and usable.
+  PowerUp& chargeHammer() {
+    PowerUp& hammer = prof->powerUp[0];
+    hammer.data = powerUpThreshold(1);
+    hammer.active = 1;
+    return hammer;
+  }
+  // The pointer onto the cell, then one press of the left button there.
+  void pressOn(Tile* t) {
+    plat::input().moveMouse(t->cx(), t->cy());
+    step();
+    plat::input().pressMouse(plat::MOUSE_LEFT);
+    step();
+    plat::input().releaseMouse(plat::MOUSE_LEFT);
+  }
   // Steps until the screen is in play; the frames it took.
   int stepToNormal() {
     int n = 0;
@@ -306,24 +321,45 @@ TEST_F(PlayScreenTest, HammerAimsWithItsButtonAndStrikesThroughTheMouse) {
   EXPECT_EQ(g->aimTool, AimTool::Hammer);
   g->useBonus(1);
   EXPECT_EQ(g->aimTool, AimTool::None);
-  PowerUp& hammer = prof->powerUp[0];
-  hammer.data = powerUpThreshold(1);
-  hammer.active = 1;
+  PowerUp& hammer = chargeHammer();
   g->useBonus(1);
   ASSERT_EQ(g->aimTool, AimTool::Hammer);
   // Aiming: the press on a chip belongs to the hammer, not to the board.
   Tile* t = g->level->at(4, 1);
   auto chip = t->chip;
-  plat::input().moveMouse(t->cx(), t->cy());
-  step();
-  plat::input().pressMouse(plat::MOUSE_LEFT);
-  step();
-  plat::input().releaseMouse(plat::MOUSE_LEFT);
+  pressOn(t);
   EXPECT_EQ(g->aimTool, AimTool::None);
   EXPECT_EQ(g->bonusUse[0], 1);
   EXPECT_EQ(hammer.active, 0);
   EXPECT_EQ(chip->state, "DESTROY");
   EXPECT_EQ(g->boardController->pickedTile(), nullptr);
+}
+
+TEST_F(PlayScreenTest, ARefusedTargetShakesTheToolAndLeavesItArmed) {
+  prof->levelNumber = 10;
+  start(fixture());
+  g->prepare();
+  stepToNormal();
+  PowerUp& hammer = chargeHammer();
+  g->useBonus(1);
+  ASSERT_EQ(g->aimTool, AimTool::Hammer);
+  // A jigsaw piece is no hammer's target.
+  Tile* t = g->level->at(4, 1);
+  for (auto& kind : g->boardController->chipsList)
+    if (kind->puzzleChip) t->chip->setChipData(kind);
+  ASSERT_TRUE(t->chip->cd->puzzleChip);
+  EXPECT_FALSE(g->refusedAim.active(plat::millisecs()));
+  pressOn(t);
+  EXPECT_EQ(g->aimTool, AimTool::Hammer);
+  EXPECT_EQ(hammer.active, 1);
+  float widest = 0;
+  for (int i = 0; i < 30; ++i) {
+    widest = std::max(widest, std::fabs(g->refusedAim.offset(plat::millisecs())));
+    step();
+  }
+  EXPECT_GE(widest, 3.f);
+  EXPECT_FALSE(g->refusedAim.active(plat::millisecs()));
+  EXPECT_EQ(g->refusedAim.offset(plat::millisecs()), 0.f);
 }
 
 // ----------------------------------------------------------------- the level's binding
@@ -349,6 +385,42 @@ TEST_F(PlayScreenTest, BoardTakesNoInputBeforePlayAndANewLevelForgetsTheOld) {
   EXPECT_TRUE(g->boardController->selected.empty());
   EXPECT_EQ(g->boardController->pickedTile(), nullptr);
   EXPECT_FALSE(plat::fileExists(prof->folder() + "profile.dat"));
+}
+
+TEST_F(PlayScreenTest, AnEmptyBoardOpensFullAndScoresNothingBeforeTheFirstMove) {
+  // A file without chips: its cells were once filled by the creators' falls,
+  // whose landings matched and scored before the player moved.
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    plat::seedRandom(seed);
+    start(loadLevel(std::string(WOOFMERE_TEST_DATA) + "/timed-short.lvl", *g->boardController));
+    g->prepare();
+    stepToNormal();
+    for (int i = 0; i < 180; ++i) step();
+    EXPECT_EQ(g->level->score, 0) << seed;
+    for (auto& t : g->level->tile)
+      if (t->kindId() > 0) {
+        EXPECT_NE(t->chip, nullptr);
+      }
+  }
+}
+
+TEST_F(PlayScreenTest, ALevelFromItsOwnFileIsCalledByItsName) {
+  start(fixture());
+  EXPECT_EQ(g->levelText(), g->txtLevel + std::to_string(prof->levelNumber));
+  g->levelName = PlayScreen::levelFileName("/levels/my-board.lvl");
+  EXPECT_EQ(g->levelText(), "my-board");
+  start(fixture());  // the next level bound is a campaign level again
+  EXPECT_EQ(g->levelText(), g->txtLevel + std::to_string(prof->levelNumber));
+
+  struct Case {
+    const char *path, *name;
+  };
+  for (const Case& c : {Case{"/a/b/timed-short.lvl", "timed-short"}, Case{"plain", "plain"},
+                        Case{"/x.y/board.v2.lvl", "board.v2"}, Case{"/t/.lvl", ".lvl"},
+                        Case{"/t/a-very-long-level-file-name.lvl", "a-very-long-lev..."},
+                        Case{"/t/\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9.lvl",
+                             "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9..."}})
+    EXPECT_EQ(PlayScreen::levelFileName(c.path), c.name) << c.path;
 }
 
 // ----------------------------------------------------------------- strings

@@ -121,9 +121,10 @@ TEST_F(HeadlessFixture, PauseDarkensTheLastFrameUntilTheFocusReturns) {
   plat::setFrameHook(nullptr);
   EXPECT_GE(frames, 3) << "the pause picture runs frames of its own";
   ASSERT_FALSE(paused.empty());
-  // The frame is still there, darkened by half.
+  // The frame is still there, half under the cocoa veil (58, 38, 21).
   const uint8_t* p = paused.at(20, 700);
-  EXPECT_NEAR(p[0], 100, 3);
+  EXPECT_NEAR(p[0], (200 + 58) / 2, 3);
+  EXPECT_NEAR(p[2], (200 + 21) / 2, 3);
   EXPECT_FALSE(in.suspended());
 }
 

@@ -326,6 +326,44 @@ TEST_F(SummaryTest, PicturesOfBothSummaries) {
   EXPECT_THROW(runScreen(loseScreen()), Taken);
 }
 
+TEST_F(SummaryTest, FireworksBurstBehindTheSummarysLines) {
+  struct Taken {};
+  openDisplay();
+  profile->gameMode = "TIMED";
+  clickAt(5, 512, 300);  // the whole summary at once
+  plat::Pixmap calm, lit;
+  script[38] = [] {
+    fireWorkList.clear();
+    winScreen().fireTime = plat::millisecs() + 100000;
+  };
+  script[40] = [&] {
+    calm = plat::gfx().readBackBuffer();
+    // A bright still spark on every line of the summary.
+    for (float y = 160; y < 600; y += 12)
+      for (float x = 280; x < 760; x += 12) {
+        auto f = createFireWork(x, y, 0, 0, Colour{255, 255, 255});
+        f->ady = 0;
+      }
+  };
+  script[41] = [&] {
+    lit = plat::gfx().readBackBuffer();
+    throw Taken{};
+  };
+  EXPECT_THROW(runScreen(winScreen()), Taken);
+  ASSERT_EQ(calm.width, lit.width);
+  ASSERT_GT(calm.width, 0);
+  // The panel covers the sparks: its lines look as they did without them.
+  // (The window may be smaller than the canvas: the box is in its shares.)
+  int changed = 0, total = 0;
+  for (int y = calm.height * 26 / 100; y < calm.height * 68 / 100; y += 2)
+    for (int x = calm.width * 33 / 100; x < calm.width * 67 / 100; x += 2) {
+      ++total;
+      if (calm.rgbaAt(x, y) != lit.rgbaAt(x, y)) ++changed;
+    }
+  EXPECT_LT(changed, total / 100) << changed << " of " << total << " pixels changed";
+  fireWorkList.clear();
+}
+
 // --- over the real play screen ------------------------------------------------
 
 namespace {

@@ -16,6 +16,7 @@
 #include "board/BoardController.h"
 #include "board/MoveSearch.h"
 #include "board/PowerUp.h"
+#include "board/StartingBoard.h"
 #include "data/DataFile.h"
 #include "gui/Mouse.h"
 #include "platform/Clock.h"
@@ -295,6 +296,10 @@ std::vector<std::string> checkLevelRules(BoardController& g, const DataFile& raw
           }
       }
     }
+  // The player's first swap makes the first line: the file ships none.
+  if (mode == "SWAP")
+    for (const BoardCell& c : readyLineCells(L))
+      fail("a chip in a line before the first move at " + std::to_string(c.r) + "," + std::to_string(c.c));
   if (breakable == 0 && pieces == 0) fail("nothing to break and no piece: won at the first quiet board");  // C6
   const int hasPieces = toInt(raw.getString("level::data::saPuzzle"));
   if (hasPieces != (pieces > 0 ? 1 : 0))

@@ -12,6 +12,7 @@
 #include "board/Level.h"
 #include "platform/Files.h"
 #include "screens/PlayScreen.h"
+#include "campaign/LevelManager.h"
 #include "campaign/Profile.h"
 
 namespace {
@@ -32,9 +33,18 @@ bool bindLevelFile(PlayScreen& g, Profile& p, const std::string& path) {
   }
   p.questLevel = lvl;
   g.setLevel(lvl);
+  g.levelName = PlayScreen::levelFileName(path);
   g.resetPowerUps();
   g.levelTime_ = 0;
   return true;
+}
+
+// Level n of the level list, read through the game's loader, holds a board.
+bool campaignHasLevel(BoardCatalogs& catalogs, int n) {
+  const LevelData* data = levelManager().getQuestLevelData(n);
+  if (!data) return false;
+  auto lvl = loadLevel(data->url, catalogs);
+  return lvl && lvl->rows > 0 && lvl->cols > 0;
 }
 
 // The quest of a --level file: every level the quest loads is that file.
@@ -72,20 +82,24 @@ bool startHarnessLevel(const std::string& arg, bool bot) {
     std::cout << "--level: the play screen was not set up." << std::endl;
     return false;
   }
+  // Checked before the test profile is touched: its saved level number must
+  // stay one the campaign has, or the next start complains about it.
+  const int number = allDigits(which) ? std::max(1, std::stoi(which)) : 0;
+  if (number > 0 && !campaignHasLevel(*g.boardController, number)) {
+    std::cout << "--level: the campaign has no level " << which << "." << std::endl;
+    return false;
+  }
+  if (number == 0 && !plat::fileExists(which)) {
+    std::cout << "--level: no level file " << which << "." << std::endl;
+    return false;
+  }
   std::shared_ptr<Profile> p = useTestProfile();
   campaignKind = "QUEST";
-  if (allDigits(which)) {
-    p->levelNumber = std::max(1, std::stoi(which));
+  if (number > 0) {
+    p->levelNumber = number;
     p->loadCurrentQuestLevel();
-    if (!p->questLevel) {
-      std::cout << "--level: the campaign has no level " << which << "." << std::endl;
-      return false;
-    }
+    if (!p->questLevel) return false;
   } else {
-    if (!plat::fileExists(which)) {
-      std::cout << "--level: no level file " << which << "." << std::endl;
-      return false;
-    }
     if (!bindLevelFile(g, *p, which)) return false;
     // Restarting (or going on after a win) reloads the level the profile is
     // on: for a file that is the file again, not the campaign level that

@@ -7,6 +7,7 @@
 #include "app/Branding.h"
 #include "core/Canvas.h"
 #include "core/PlayerNotices.h"
+#include "core/ImageLoad.h"
 #include "core/SoundReport.h"
 #include "app/Globals.h"
 #include "screens/SoundManager.h"
@@ -137,7 +138,11 @@ void startUp() {
   options().openScreen();
   // Cursor and pause picture; the paw's tip is at its top-left corner.
   mouse().loadCursor("paw", nullptr, "gfx/gui/cursor.png", 2, 2, 1, 0);
-  pauseFont = plat::ImageFont::load("gfx/fonts/Bookman.ttf", 72);
+  // The captions' bold face on a panel of the game's pop-ups: the thin face
+  // at full-board size read as a different program's.
+  pauseFont = plat::ImageFont::load("gfx/fonts/font.ttf", 32);
+  pausePanel = loadImageSafe("gfx/gui/pause.png", plat::kFilteredImage);
+  if (pausePanel) pausePanel->midHandle();
   pauseText = txtLine(loadTxt("txt/pause.txt"), 1);
   options().setupMouse();
   // The partner splash, unless switched off.

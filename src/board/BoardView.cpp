@@ -63,6 +63,11 @@ void BoardView::loadLineImages() {
   imagePoint = loadMid("gfx/gui/mainGame/punkt.png");
 }
 
+void BoardView::loadIceRims() {
+  iceRims[0] = loadMid("gfx/tiles/ice-rim-1.png");
+  iceRims[1] = loadMid("gfx/tiles/ice-rim-2.png");
+}
+
 // ----------------------------------------------------------------- the board
 
 void BoardView::drawBack() {
@@ -85,6 +90,7 @@ void BoardView::draw() {
   drawTiles();
   drawBorder();
   drawChips();
+  drawIceRims();
   drawPairs();
   drawLevelChains();
   drawChain();
@@ -180,6 +186,24 @@ void BoardView::drawChips() {
       if (p.get() == &ch) lit = true;
     if (lit) ch.drawLitGroup(t->cx(), t->cy());
     else t->drawChip();
+  }
+  resetLook(g);
+}
+
+// A chip covers all but a thin edge of its cell: the cells still to break
+// get their frost on top, so the last few stay easy to find.
+void BoardView::drawIceRims() {
+  auto& g = plat::gfx();
+  resetLook(g);
+  for (int hits = 1; hits <= 2; ++hits) {
+    const plat::ImagePtr& img = iceRims[hits - 1];
+    if (!img) continue;
+    for (auto& t : board_.level->tile) {
+      if (!t || t->_flyingTile || t->kindId() != hits + 1 || t->ta <= 0) continue;
+      g.setAlpha(t->ta);
+      g.setScale(t->ts, t->ts);
+      g.drawImage(img, t->cx(), t->cy());
+    }
   }
   resetLook(g);
 }

@@ -24,6 +24,10 @@ class BoardView {
   void loadOverImg(const std::string& path, int rows, int cols);
   // "gfx/gui/maingame/linia.png" and "gfx/gui/mainGame/punkt.png".
   void loadLineImages();
+  // The frost drawn over the chips of cells still to break: [0] one hit
+  // left, [1] two. Without them the cells show only under their chips.
+  plat::ImagePtr iceRims[2];
+  void loadIceRims();
 
   // The level's background picture.
   void drawBack();
@@ -39,6 +43,7 @@ class BoardView {
   void drawTiles();
   void drawBorder();
   void drawChips();
+  void drawIceRims();
   void drawPairs();
   void drawLevelChains();
   void drawChain();

@@ -4,6 +4,7 @@
 #include "fx/Flying.h"
 #include "fx/Particle.h"
 #include "fx/ParticleGenerators.h"
+#include "platform/Clock.h"
 
 FlyingEffects::~FlyingEffects() {
   dropDebris();
@@ -60,10 +61,14 @@ void FlyingEffects::resource(BoardController& g, Chip* chip, int slot, int delay
   generateFlyingRes(x, y, chip->cd, slot, delay);
 }
 
-void FlyingEffects::praise(BoardController&, int x, int y, int kind) { generateTextParticle(kind, x, y, textList); }
+void FlyingEffects::praise(BoardController&, int x, int y, int kind) {
+  captions.push(kind, x, y);
+  captions.update(plat::millisecs(), textList);
+}
 
 void FlyingEffects::number(BoardController&, int x, int y, int value, int kind) {
-  generateNumberAndTextParticle(value, kind, x, y, textList);
+  captions.push(kind, x, y, value);
+  captions.update(plat::millisecs(), textList);
 }
 
 void FlyingEffects::sound(GameSound s, int k, const std::string& name) {
@@ -86,6 +91,7 @@ void FlyingEffects::update(BoardController& g) {
   updateGhosts();
   updateDebris();
   updateFlyingResources();
+  captions.update(plat::millisecs(), textList);
 }
 
 void FlyingEffects::settleDebris(BoardController& g) {
@@ -111,4 +117,5 @@ void FlyingEffects::dropAll(BoardController& g) {
   for (auto& r : flyingResList.members()) g.resourceArrived(r->n + 1);
   flyingResList.clear();
   ghostList.clear();
+  captions.clear();
 }

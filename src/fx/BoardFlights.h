@@ -13,6 +13,7 @@
 #pragma once
 
 #include "board/BoardController.h"
+#include "fx/CaptionQueue.h"
 #include "fx/Particle.h"
 
 class FlyingEffects : public BoardEffects {
@@ -23,6 +24,8 @@ class FlyingEffects : public BoardEffects {
 
   // Where the praise captions and chain counts go (null: particleList).
   ParticleList* textList = nullptr;
+  // Praise and chain counts take turns, so two never overlap.
+  CaptionQueue captions;
 
   void ghosts(BoardController& g, const ChipList& chips, const ChipPtr& target, int size) override;
   void debrisDeadBoard(BoardController& g, Tile* tile, int delay) override;

@@ -69,7 +69,7 @@ void Options::setupMouse() {
 }
 
 void Options::switchScreen() {
-  fullScreen = fullScreen ? 0 : 1;
+  fullScreen = fullScreenNow() ? 0 : 1;
   forceWindow = false;
   openScreen();
 }
@@ -178,7 +178,7 @@ void Options::control() {
     if (ui.clickedItem("on") || ui.clickedItem("off")) switchScreen();
     if (ui.clickedItem("onW") || ui.clickedItem("offW")) {
       wideScreen = wideScreen ? 0 : 1;
-      if (fullScreen == 1 && !forceWindow) openScreen();
+      if (fullScreenNow()) openScreen();
     }
     if (ui.clickedItem("onC") || ui.clickedItem("offC")) {
       customCursor = customCursor ? 0 : 1;
@@ -201,7 +201,7 @@ void Options::leave() { saveOptions(); }
 
 void Options::updateOptionsGui() {
   if (gui) {
-    showPair(*gui, "on", "off", fullScreen);
+    showPair(*gui, "on", "off", fullScreenNow());
     showPair(*gui, "onW", "offW", wideScreen);
     showPair(*gui, "onC", "offC", customCursor);
   }

@@ -35,6 +35,8 @@ class Options : public Screen {
   // A run started with --windowed: the display opens in a window, but the
   // player's own full-screen choice is what gets saved.
   bool forceWindow = false;
+  // What the window is now, which the toggle shows and its click changes.
+  int fullScreenNow() const { return forceWindow ? 0 : fullScreen; }
   // Set once the settings were read: only then may the exit save them.
   bool loaded = false;
 

@@ -12,6 +12,7 @@
 #include "data/Txt.h"
 #include "fx/BoardFlights.h"
 #include "board/Level.h"
+#include "board/StartingBoard.h"
 #include "fx/BoardFx.h"
 #include "fx/Emitter.h"
 #include "fx/ParticleGenerators.h"
@@ -144,6 +145,7 @@ void PlayScreen::setupGame() {
   Tile::chainImg = loadWithHandle("gfx/tiles/chain.png", 0, 0, true);
   Tile::doubleChainImg = loadWithHandle("gfx/tiles/chain2.png", 0, 0, true);
   boardView->loadLineImages();
+  boardView->loadIceRims();
   boardController->setHost(this);
   boardController->setPanel(this);
   if (animatedEffects && !effects) effects = std::make_unique<FlyingEffects>();
@@ -176,6 +178,7 @@ void PlayScreen::setLevel(const std::shared_ptr<Level>& lvl) {
   dropDebris();
   ghostList.clear();
   level = lvl;
+  levelName.clear();
   // The controller forgets the old level's swaps, pairs, chain and picks.
   boardController->setLevel(lvl);
   boardController->clearPickedTile();
@@ -185,6 +188,9 @@ void PlayScreen::setLevel(const std::shared_ptr<Level>& lvl) {
   vanishList.clear();
   aimTool = AimTool::None;
   if (lvl) {
+    for (const BoardCell& c : settleStartingBoard(*lvl))
+      std::cout << "Level: the chip at row " << c.r << ", column " << c.c
+                << " stood in a line before the first move; it takes another kind" << std::endl;
     boardController->setLevelPosition(534, 406);
     levelTime_ = lvl->profileLevelTime;
     // One pass over the cells so the counters are right before the first frame.
@@ -289,9 +295,8 @@ void PlayScreen::prepareSelf() {
 void PlayScreen::prepareCaptions() {
   captionList.clear();
   const int mt = std::clamp(boardController->matchType, 0, 2);
-  const int nr = profile() ? profile()->levelNumber : 0;
   createFlyingCaption(txtMatch[mt], 1, -300, 280, 312, newColour(255, 255, 255), 1, 1000);
-  createFlyingCaption(txtLevel + std::to_string(nr), 0, 1300, 460, 612, newColour(255, 255, 255), -1, 1000);
+  createFlyingCaption(levelText(), 0, 1300, 460, 612, newColour(255, 255, 255), -1, 1000);
   matchModeSignTarget = 0;
   matchModeSignTime = plat::millisecs() + 1000;
 }
@@ -335,6 +340,7 @@ void PlayScreen::update() {
   updateEmitters();
   updateParticles();
   updatePowerUpOutline();
+  scoreLabels.flush(&numbersList);
   updateParticles(numbersList);
   updateParticles(blastList);
   updateAimTool();
@@ -854,7 +860,10 @@ void PlayScreen::drawHintInfo() {
 
 // ----------------------------------------------------------------- effects
 
-void PlayScreen::effect(const BoardFx& f) { spawnBoardFx(f, f.kind == BoardFx::Score ? &numbersList : nullptr); }
+void PlayScreen::effect(const BoardFx& f) {
+  if (f.kind == BoardFx::Score) scoreLabels.add(f.value, f.x, f.y, f.delay);
+  else spawnBoardFx(f, nullptr);
+}
 
 bool PlayScreen::powerUpSlotPoint(int slot, float& x, float& y) {
   auto b = bonusButton(slot);
@@ -891,6 +900,25 @@ std::string PlayScreen::getScoreString() const { return getCutString(level ? lev
 std::string PlayScreen::getTimeLeft() const { return getTimeString(level ? level->timeLimit : 0); }
 
 std::string PlayScreen::getGameTime() const { return getTimeString(level ? level->maxTime - level->timeLimit : 0); }
+
+std::string PlayScreen::levelText() const {
+  if (!levelName.empty()) return levelName;
+  return txtLevel + std::to_string(profile() ? profile()->levelNumber : 0);
+}
+
+std::string PlayScreen::levelFileName(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  // The ribbon's level field holds about eighteen characters of the caption font.
+  constexpr size_t kFits = 18;
+  if (name.size() > kFits) {
+    size_t cut = kFits - 3;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 letter
+    name = name.substr(0, cut) + "...";
+  }
+  return name;
+}
 
 // ----------------------------------------------------------------- helpers
 

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "screens/Screen.h"
+#include "screens/Shake.h"
 #include "board/BoardEvents.h"
 #include "board/BoardController.h"
 #include "board/BoardView.h"
+#include "fx/CaptionQueue.h"
 #include "fx/Flying.h"
 #include "fx/Particle.h"
 #include "platform/Font.h"
@@ -79,6 +81,8 @@ class PlayScreen : public Screen, public BoardEvents, public FlightTargets {
       powerUpBackground, powerUpOutline, needleIcon, hammerIcon, scissorsIcon, wandIcon, timeDiv;
   std::array<plat::ImagePtr, 3> matchModeImages{}, matchModeImagesSmall{};
   AimTool aimTool = AimTool::None;
+  // The tool cursor's shake when its target is refused.
+  Shake refusedAim;
   PlayState state = PlayState::None;
   int checked = 0;
   int continueLevel = 0;
@@ -96,6 +100,8 @@ class PlayScreen : public Screen, public BoardEvents, public FlightTargets {
   std::vector<std::shared_ptr<Arrow>> arrows;
   int puzzleCollected_ = 0;  // `puzzleCollected` (the name is taken by the board event)
   ParticleList blastList, numbersList;
+  // This frame's score labels, summed per match before they show.
+  ScoreLabels scoreLabels;
   float highlightPulse = 0, highlightPulseTarget = 1, effectPhase = 0, effectPhaseTarget = 1;
   float hudReveal = 0, hudRevealTarget = 0;
   int pieceGlowTime = 0;
@@ -118,6 +124,9 @@ class PlayScreen : public Screen, public BoardEvents, public FlightTargets {
   int tileMatched_ = 0;  // `tileMatched`
   int hintSecondTime = 0;
   int levelTime_ = 0;  // `levelTime`: seconds played in this level
+  // A level played from its own file has no campaign number: its name is
+  // shown instead. setLevel() forgets it.
+  std::string levelName;
 
   PlayScreenHooks hooks;
   // The flying objects the board uses while this screen runs. Set up with
@@ -238,6 +247,11 @@ class PlayScreen : public Screen, public BoardEvents, public FlightTargets {
   std::string getScoreString() const;
   std::string getTimeLeft() const;
   std::string getGameTime() const;
+  // The level word and the profile's level number, or the level's own name.
+  std::string levelText() const;
+  // What the ribbon calls a level read from the file at path: the file's
+  // name without folder and extension, cut short to fit the ribbon.
+  static std::string levelFileName(const std::string& path);
 
   // --- BoardEvents: the board reporting to the screen -----------------------
   void tileMatched() override { tileMatched_ = 1; }

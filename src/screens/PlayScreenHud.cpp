@@ -21,6 +21,9 @@ float sinDeg(float d) { return std::sin(d * static_cast<float>(M_PI) / 180.f); }
 
 // Every HUD caption: gold with a soft cocoa shadow one pixel lower right.
 constexpr int kCapR = 247, kCapG = 222, kCapB = 113;
+// The ground of every HUD text box that lies over the scene: opaque once
+// shown, since a see-through box over a bright sky loses the contrast.
+constexpr int kPlateR = 46, kPlateG = 29, kPlateB = 16;
 
 void resetLook(plat::Graphics& g) {
   g.setBlend(plat::Blend::Alpha);
@@ -29,6 +32,20 @@ void resetLook(plat::Graphics& g) {
   g.setScale(1, 1);
   g.setRotation(0);
 }
+
+// The pen's top for a line whose digits (and capitals, about as tall) sit
+// centred on cy: line boxes carry room for accents above, so centring the
+// box leaves the figures high.
+float figuresTop(const plat::FontPtr& font, float cy) {
+  const plat::Glyph* d = font ? font->metrics(U'0') : nullptr;
+  if (!d || d->h <= 0) return cy - (font ? font->height() / 2 : 0);
+  return static_cast<float>(static_cast<int>(cy - (d->offsetY + static_cast<float>(d->h) / 2) + 0.5f));
+}
+
+// The HUD's plates: the score and level plates on the left ribbon, the two
+// counter pills on the right (x from the ribbon's right end).
+constexpr float kRibbonPlateY = 25;
+constexpr float kCounterPillX = -32, kTilesPillY = 25, kPiecesPillY = 73;
 
 void shadowedCentred(plat::Graphics& g, const plat::FontPtr& font, const std::string& text, float cx, float y,
                      float a) {
@@ -199,11 +216,13 @@ void PlayScreen::drawPanels() {
     x2 = 1024 + (1 - a) * static_cast<float>(ribbonRight->width());
     g.drawImage(ribbonRight, x2, 0);
   }
-  const int nr = profile() ? profile()->levelNumber : 0;
-  shadowedCentred(g, scoreFont1, trimmed(txtLevel) + " " + std::to_string(nr), x1 + 210, 20, a);
-  shadowedCentred(g, scoreFont1, trimmed(txtScore) + " " + getScoreString(), x1 + 80, 20, a);
-  shadowedCentred(g, scoreFont2, std::to_string(boardController->tilesToCollect), x2 - 25, 9, a);
-  shadowedCentred(g, scoreFont2, std::to_string(boardController->puzzles), x2 - 25, 57, a);
+  const float ribbonY = figuresTop(scoreFont1, kRibbonPlateY);
+  shadowedCentred(g, scoreFont1, levelText(), x1 + 210, ribbonY, a);
+  shadowedCentred(g, scoreFont1, trimmed(txtScore) + " " + getScoreString(), x1 + 80, ribbonY, a);
+  shadowedCentred(g, scoreFont2, std::to_string(boardController->tilesToCollect), x2 + kCounterPillX,
+                  figuresTop(scoreFont2, kTilesPillY), a);
+  shadowedCentred(g, scoreFont2, std::to_string(boardController->puzzles), x2 + kCounterPillX,
+                  figuresTop(scoreFont2, kPiecesPillY), a);
   resetLook(g);
 }
 
@@ -240,6 +259,10 @@ void PlayScreen::drawMatchType() {
   const int mt = std::clamp(boardController->matchType, 0, 2);
   if (matchFont && toolTipA[2] > 0) {
     g.setFont(matchFont);
+    // The mode's name lies over the scene: a dark plate keeps the gold legible.
+    g.setColour(kPlateR, kPlateG, kPlateB);
+    g.setAlpha(toolTipA[2]);
+    g.drawRect(64, 726, g.textWidth(txtMatch[mt]) + 14, g.textHeight(txtMatch[mt]) + 8);
     g.setColour(58, 38, 21);
     g.setAlpha(toolTipA[2] * 0.5f);
     g.drawText(txtMatch[mt], 72, 732);
@@ -298,8 +321,8 @@ void PlayScreen::drawToolTips() {
     g.setFont(toolTipFont);
     const float w = g.textWidth(text), h = g.textHeight(text);
     resetLook(g);
-    g.setColour(58, 38, 21);
-    g.setAlpha(0.75f * a * alpha);
+    g.setColour(kPlateR, kPlateG, kPlateB);
+    g.setAlpha(a * alpha);
     g.drawRect(bx - w / 2, by, w + 20, h + 10);
     g.setColour(255, 255, 255);
     g.setAlpha(a * alpha);
@@ -324,8 +347,8 @@ void PlayScreen::drawPowerUpsToolTips() {
     const TextLayout lay = layoutTextBox(txtPowerUpDescription[n - 1], 0, 0, 170, "LEFT", toolTipFont, 0);
     const float h = static_cast<float>(lay.height);
     resetLook(g);
-    g.setColour(58, 38, 21);
-    g.setAlpha(0.8f * a);
+    g.setColour(kPlateR, kPlateG, kPlateB);
+    g.setAlpha(a);
     g.drawRect(bx - 5, by - 5, 190, h + 55);
     g.setFont(toolTipTitleFont);
     const std::string title = upperText(txtPowerUp[n - 1]);

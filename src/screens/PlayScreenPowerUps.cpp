@@ -182,8 +182,10 @@ bool aimedUse(PlayScreen& g, int slot, Tile* tile) {
   if (!mouse().leftPressed || !tile) return false;
   if (!g.boardController->usePowerUp(slot, tile)) {
     // A refused click (a piece, a bonus for the swap-in, a busy board) is
-    // used up: it must not also reach the board.
+    // used up: it must not also reach the board. The sound alone was easy
+    // to miss, so the tool shakes as well.
     mouse().leftPressed = 0;
+    g.refusedAim.start(plat::millisecs());
     return false;
   }
   usedPowerUp(g, slot);
@@ -261,5 +263,5 @@ void PlayScreen::drawPowerUpImages() {
   g.setAlpha(1);
   g.setScale(1, 1);
   g.setRotation(0);
-  g.drawImage(cur, static_cast<float>(m.x), static_cast<float>(m.y));
+  g.drawImage(cur, static_cast<float>(m.x) + refusedAim.offset(plat::millisecs()), static_cast<float>(m.y));
 }

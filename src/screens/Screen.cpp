@@ -17,6 +17,7 @@
 
 plat::FontPtr pauseFont;
 std::string pauseText;
+plat::ImagePtr pausePanel;
 
 // ---------------------------------------------------------------------------
 // Screen
@@ -148,14 +149,31 @@ void pauseLoop() {
     g.setRotation(0);
     g.setFont(pauseFont);
     g.drawImage(still, 0, 0);
-    g.setColour(0, 0, 0);
+    g.setColour(58, 38, 21);
     g.setAlpha(0.5f);
     g.drawRect(0, 0, 1024, 768);
-    int w = int(g.textWidth(pauseText));
-    g.drawText(pauseText, float(516 - w / 2), 324);
     g.setColour(255, 255, 255);
     g.setAlpha(1);
-    g.drawText(pauseText, float(512 - w / 2), 320);
+    const int w = int(g.textWidth(pauseText));
+    const float y = 384 - g.textHeight(pauseText) / 2 + 6;
+    if (pausePanel) {
+      // Cocoa on the panel's cream paper; a longer translation is narrowed
+      // to the paper rather than run over the frame.
+      g.drawImage(pausePanel, 512, 384);
+      const float paper = float(pausePanel->width()) - 80;
+      const float k = w > paper ? paper / float(w) : 1.f;
+      g.setColour(58, 38, 21);
+      g.setScale(k, k);
+      g.drawText(pauseText, 512 - float(w) * k / 2, 384 - (384 - y) * k);
+      g.setScale(1, 1);
+    } else {
+      g.setColour(0, 0, 0);
+      g.setAlpha(0.5f);
+      g.drawText(pauseText, float(514 - w / 2), y + 2);
+      g.setColour(255, 255, 255);
+      g.setAlpha(1);
+      g.drawText(pauseText, float(512 - w / 2), y);
+    }
     flipOnly();
     updateDelta();
   }

@@ -92,6 +92,7 @@ void flipOnly();
 // The pause picture's font and caption, loaded at start.
 extern plat::FontPtr pauseFont;
 extern std::string pauseText;
+extern plat::ImagePtr pausePanel;  // mid handle; the text alone when missing
 // Runs the pause picture until the game has the focus again.
 void pauseLoop();
 

@@ -282,10 +282,11 @@ void WinScreen::sparkleBox(int x, int y, int w, int h) {
 
 void WinScreen::draw() {
   auto& g = plat::gfx();
+  // The fireworks burst behind the summary: over it they hid its lines.
+  FireWork::drawAll();
   drawBack();
   drawGui();
   drawData();
-  FireWork::drawAll();
   drawParticles(sparkles);
   g.setBlend(plat::Blend::Alpha);
   g.setAlpha(1);

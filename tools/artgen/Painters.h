@@ -15,6 +15,8 @@ template <int N> void paintBoardChip(Canvas& c);
 void paintPuzzleChip(Canvas& c);
 template <int N> void paintBonusChip(Canvas& c);
 template <int N> void paintTile(Canvas& c);  // 0..3, alternative set 10..13
+// The frost laid over a breakable cell's chip: hits still needed, 1 or 2.
+template <int N> void paintIceRim(Canvas& c);
 void paintChain(Canvas& c);
 void paintChain2(Canvas& c);
 template <int N> void paintFramePiece(Canvas& c);

@@ -187,6 +187,54 @@ void tileKind(Canvas& c, int kind, bool alt)
     }
 }
 
+// Frost around the edge of a cell that still has to be broken, drawn over
+// its chip: a bright ice rim with crystals in the corners, where a round
+// chip leaves the cell free, and a clear middle so the chip reads. Two hits
+// left: a second, inner rim and bigger crystals.
+void iceRim(Canvas& c, int hits)
+{
+    cairo_t* cr = c.cr;
+    const Rgb ice = hex(0x5BB8E8), deep = hex(0x1F6E9E);
+    const double w = hits == 2 ? 4.0 : 3.0;
+    roundedRect(cr, 1.5 + w / 2, 1.5 + w / 2, 39 - w, 39 - w, 6);
+    setColor(cr, deep, 0.9);
+    cairo_set_line_width(cr, w + 2);
+    cairo_stroke_preserve(cr);
+    setColor(cr, lighter(ice, 0.35));
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+    if (hits == 2) {
+        roundedRect(cr, 7, 7, 28, 28, 4);
+        setColor(cr, pal::white, 0.75);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+    }
+    // Corner crystals: a frosted triangle with a white glint.
+    const double k = hits == 2 ? 11 : 8;
+    for (int q = 0; q < 4; ++q) {
+        cairo_save(cr);
+        cairo_translate(cr, 21, 21);
+        cairo_rotate(cr, q * M_PI / 2);
+        cairo_translate(cr, -21, -21);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 2, 2);
+        cairo_line_to(cr, 2 + k, 2);
+        cairo_line_to(cr, 2, 2 + k);
+        cairo_close_path(cr);
+        setColor(cr, lighter(ice, 0.55), 0.95);
+        cairo_fill_preserve(cr);
+        setColor(cr, deep);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 4, 4);
+        cairo_line_to(cr, 2 + k * 0.55, 4);
+        setColor(cr, pal::white);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+}
+
 void chainLinks(Canvas& c, int count)
 {
     cairo_t* cr = c.cr;
@@ -310,6 +358,14 @@ void paintTile(Canvas& c)
 {
     tileKind(c, N % 10, N >= 10);
 }
+
+template <int N>
+void paintIceRim(Canvas& c)
+{
+    iceRim(c, N);
+}
+template void paintIceRim<1>(Canvas&);
+template void paintIceRim<2>(Canvas&);
 
 void paintChain(Canvas& c) { chainLinks(c, 1); }
 void paintChain2(Canvas& c) { chainLinks(c, 2); }

@@ -84,13 +84,14 @@ void ribbon(cairo_t* cr, double x0, double y0, double x1, double y1, double notc
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-// A plate for text: darker orange with a gold rim.
+// A plate for the gold HUD texts: deep cocoa-brown with a gold rim, dark
+// enough that the gold caption colour reads at 7:1 or better on it.
 void textPlate(cairo_t* cr, double x, double y, double w, double h)
 {
     roundedRect(cr, x, y, w, h, h / 2);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    addStop(p, 0, darker(pal::sunset, 0.55));
-    addStop(p, 1, darker(pal::sunset, 0.35));
+    addStop(p, 0, darker(pal::sunset, 0.92));
+    addStop(p, 1, darker(pal::sunset, 0.82));
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
@@ -415,6 +416,46 @@ void cursorWith(Canvas& c, IconFn icon, double scale, double dx, double dy)
     cairo_restore(c.cr);
 }
 
+// A small hourglass centred on (cx, cy), `s` half its height: cream glass,
+// gold sand run mostly to the bottom, cocoa frame.
+void hourglass(cairo_t* cr, double cx, double cy, double s)
+{
+    const double hw = s * 0.62;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - hw, cy - s + 2);
+    cairo_curve_to(cr, cx - hw, cy - 2, cx - 1.5, cy - 2, cx - 1.5, cy);
+    cairo_curve_to(cr, cx - 1.5, cy + 2, cx - hw, cy + 2, cx - hw, cy + s - 2);
+    cairo_line_to(cr, cx + hw, cy + s - 2);
+    cairo_curve_to(cr, cx + hw, cy + 2, cx + 1.5, cy + 2, cx + 1.5, cy);
+    cairo_curve_to(cr, cx + 1.5, cy - 2, cx + hw, cy - 2, cx + hw, cy - s + 2);
+    cairo_close_path(cr);
+    setColor(cr, pal::cream);
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::cocoa);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    // Sand: a little left on top, a heap below, a thread between.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - hw * 0.45, cy - s * 0.35);
+    cairo_line_to(cr, cx + hw * 0.45, cy - s * 0.35);
+    cairo_line_to(cr, cx, cy - 1);
+    cairo_close_path(cr);
+    cairo_move_to(cr, cx - hw + 1.5, cy + s - 3);
+    cairo_curve_to(cr, cx - hw * 0.5, cy + s * 0.35, cx + hw * 0.5, cy + s * 0.35, cx + hw - 1.5, cy + s - 3);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xE0A93A));
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy + s * 0.5);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // End plates.
+    for (double y : {cy - s, cy + s - 2}) {
+        roundedRect(cr, cx - hw - 2.5, y, 2 * hw + 5, 2.5, 1);
+        setColor(cr, pal::grain);
+        cairo_fill(cr);
+    }
+}
 } // namespace
 
 // ----------------------------------------------------------------- panels
@@ -495,33 +536,37 @@ void paintHudOutline(Canvas& c)
     cairo_pattern_destroy(p);
 }
 
+// A locked slot: a small iron padlock hung at the lower right of the slot,
+// so the dimmed tool underneath still shows what will open there.
 void paintHudBow(Canvas& c)
 {
     cairo_t* cr = c.cr;
-    const Rgb red = hex(0xC8453A);
-    // Two ribbon tails, two loops, a knot.
-    for (int k = 0; k < 2; ++k) {
-        const double d = k ? 1 : -1;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 32 + d * 3, 34);
-        cairo_line_to(cr, 32 + d * 16, 60);
-        cairo_line_to(cr, 32 + d * 9, 56);
-        cairo_line_to(cr, 32 + d * 5, 61);
-        cairo_line_to(cr, 32 - d * 2, 36);
-        cairo_close_path(cr);
-        paintShape(cr, ShapeStyle{darker(red, 0.15), 1.5, 0.2}, 16, 34, 48, 62);
-    }
-    for (int k = 0; k < 2; ++k) {
-        const double d = k ? 1 : -1;
-        cairo_new_path(cr);
-        cairo_move_to(cr, 32, 30);
-        cairo_curve_to(cr, 32 + d * 10, 8, 32 + d * 32, 12, 32 + d * 28, 26);
-        cairo_curve_to(cr, 32 + d * 26, 38, 32 + d * 10, 40, 32, 32);
-        cairo_close_path(cr);
-        paintShape(cr, ShapeStyle{red, 1.8, 0.45}, 32 - 30, 8, 32 + 30, 40);
-    }
-    roundedRect(cr, 26, 24, 12, 14, 4);
-    paintShape(cr, ShapeStyle{darker(red, 0.1), 1.5, 0.5}, 26, 24, 38, 38);
+    const double cx = 42, top = 26;
+    const Rgb iron = hex(0x8C8F94);
+    // The shackle: a thick arch with a light edge.
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, top + 10, 8.5, kPi, 2 * kPi);
+    cairo_line_to(cr, cx + 8.5, top + 16);
+    cairo_move_to(cr, cx - 8.5, top + 16);
+    cairo_line_to(cr, cx - 8.5, top + 10);
+    setColor(cr, pal::cocoa);
+    cairo_set_line_width(cr, 6.5);
+    cairo_stroke_preserve(cr);
+    setColor(cr, lighter(iron, 0.3));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    // The body: a rounded brass-and-iron block with a keyhole.
+    roundedRect(cr, cx - 14, top + 14, 28, 22, 5);
+    paintShape(cr, ShapeStyle{hex(0xC9A23A), 2.0, 0.45}, cx - 14, top + 14, cx + 14, top + 36);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, top + 22.5, 3.2, 0, 2 * kPi);
+    cairo_move_to(cr, cx - 1.6, top + 24);
+    cairo_line_to(cr, cx + 1.6, top + 24);
+    cairo_line_to(cr, cx + 2.4, top + 31);
+    cairo_line_to(cr, cx - 2.4, top + 31);
+    cairo_close_path(cr);
+    setColor(cr, pal::cocoa);
+    cairo_fill(cr);
 }
 
 void paintHudSlotBacking(Canvas& c)
@@ -592,9 +637,12 @@ void paintHudTubeFrame(Canvas& c)
     cairo_t* cr = c.cr;
     const double w = c.width, h = c.height;
     // A wooden stand with a glass tube; transparent where the bar shows.
+    // The cap above the glass carries an hourglass: the tube is the time
+    // left, drawn down as the clock below counts.
+    const double glassTop = 40;
     cairo_new_path(cr);
     roundedRect(cr, 2, 2, w - 4, h - 4, 12);
-    roundedRect(cr, 13, 10, 14, h - 20, 7);
+    roundedRect(cr, 13, glassTop, 14, h - glassTop - 10, 7);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     fillWood(cr, 2, 0, w - 2, 0, 0.2, 0.3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -602,9 +650,10 @@ void paintHudTubeFrame(Canvas& c)
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     // The glass: a light streak down the left side.
-    roundedRect(cr, 15, 14, 3, h - 28, 1.5);
+    roundedRect(cr, 15, glassTop + 4, 3, h - glassTop - 18, 1.5);
     setColor(cr, pal::white, 0.45);
     cairo_fill(cr);
+    hourglass(cr, w / 2, 21, 13);
 }
 
 void paintHudTimeBar(Canvas& c)

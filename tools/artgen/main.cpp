@@ -55,6 +55,8 @@ constexpr ArtEntry registry[] = {
     {"gfx/tiles/alt/tile1.png", 42, 42, paintTile<11>},
     {"gfx/tiles/alt/tile2.png", 42, 42, paintTile<12>},
     {"gfx/tiles/alt/tile3.png", 42, 42, paintTile<13>},
+    {"gfx/tiles/ice-rim-1.png", 42, 42, paintIceRim<1>},
+    {"gfx/tiles/ice-rim-2.png", 42, 42, paintIceRim<2>},
     {"gfx/tiles/chain.png", 46, 46, paintChain},
     {"gfx/tiles/chain2.png", 46, 46, paintChain2},
     {"gfx/frames/frame-0.png", 42, 42, paintFramePiece<0>},

@@ -566,6 +566,24 @@ void paintNoticePanel(Canvas& c)
     dogAt(c.cr, look, 374, 232, 88, true);
 }
 
+// The pause picture's panel, centred on (512, 384): the paper holds one
+// line of text around its middle; the badge on top shows the pause sign.
+void paintPausePanel(Canvas& c)
+{
+    cairo_t* cr = c.cr;
+    framedPanel(c, 8, 16, 484, 136, 22, 14);
+    for (auto [x, y, a] : {std::tuple{38.0, 48.0, -0.4}, {462.0, 48.0, 0.4}, {38.0, 124.0, 0.3}, {462.0, 124.0, -0.3}})
+        pawPrint(cr, x, y, 1.2, a, pal::sand, 0.9);
+    cairo_new_path(cr);
+    cairo_arc(cr, 250, 16, 15, 0, 2 * M_PI);
+    paintShape(cr, ShapeStyle{pal::gold, 2.0, 0.55}, 235, 1, 265, 31);
+    for (double x : {244.5, 255.5}) {
+        roundedRect(cr, x - 2.5, 8, 5, 16, 1.5);
+        setColor(cr, pal::cocoa);
+        cairo_fill(cr);
+    }
+}
+
 void paintPopupYes(Canvas& c) { buttonStrip(c, {face::go, nullptr, Glyph::Check}); }
 void paintPopupNo(Canvas& c) { buttonStrip(c, {face::stop, nullptr, Glyph::Cross}); }
 

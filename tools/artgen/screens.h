@@ -25,6 +25,7 @@ void paintScrollUp(Canvas& c);
 void paintScrollDown(Canvas& c);
 void paintPopupPanel(Canvas& c);
 void paintNoticePanel(Canvas& c);
+void paintPausePanel(Canvas& c);
 void paintPopupYes(Canvas& c);
 void paintPopupNo(Canvas& c);
 void paintResumePanel(Canvas& c);
