@@ -62,7 +62,7 @@ def main():
             user = os.path.join(args.work, "user")
             shutil.rmtree(user, ignore_errors=True)
             run = subprocess.run(
-                [args.game, "--headless", "--fixed-delta", "--seed", "1", "--frames", args.frames,
+                [args.game, "--headless", "--skip-drawing", "--fixed-delta", "--seed", "1", "--frames", args.frames,
                  "--level", "1", "--bot", "--data", folder, "--user-dir", user],
                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
             out = run.stdout.decode("utf-8", "replace")

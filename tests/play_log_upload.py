@@ -53,7 +53,7 @@ def game_folder(src, out, server_line):
 def run_game(args, folder, user, frames, extra_env=None):
     env = dict(os.environ, WOOFMERE_PLAY_FEED="1", SDL_AUDIODRIVER="dummy")
     env.update(extra_env or {})
-    cmd = [os.path.abspath(args.game), "--headless", "--fixed-delta", "--seed", "7", "--data", folder, "--user-dir", user,
+    cmd = [os.path.abspath(args.game), "--headless", "--skip-drawing", "--fixed-delta", "--seed", "7", "--data", folder, "--user-dir", user,
            "--level", os.path.abspath(args.level_file), "--bot", "--frames", str(frames)]
     r = subprocess.run(cmd, capture_output=True, text=True, env=env, timeout=900)
     return r, time.monotonic()

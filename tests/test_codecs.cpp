@@ -32,15 +32,17 @@ void expectDamageIsHarmless(const std::string& good, const char* what) {
     d[i] = char(d[i] ^ 0x5A);
     damaged.push_back(d);
   }
-  for (const auto& d : damaged) {
+  for (size_t k = 0; k < damaged.size(); ++k) {
+    // A file is named once per run, so each copy goes by a name of its own.
+    const std::string name = std::string(what) + "#" + std::to_string(k);
     testing::internal::CaptureStdout();
-    auto pm = decodeImage(d, what);
+    auto pm = decodeImage(damaged[k], name);
     std::string out = testing::internal::GetCapturedStdout();
     if (pm) {
       EXPECT_GT(pm->width, 0);
       EXPECT_EQ(pm->rgba.size(), size_t(pm->width) * size_t(pm->height) * 4);
     } else {
-      EXPECT_NE(out.find(what), std::string::npos) << "failure message should name the file";
+      EXPECT_NE(out.find(name), std::string::npos) << "failure message should name the file";
     }
   }
 }

@@ -188,7 +188,10 @@ TEST_F(DataFileTest, UnbalancedBracesLeaveTheTreeEmpty) {
   testing::internal::CaptureStdout();
   auto f = load("A {\n B {\n k = 1\n}\n");
   std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out, "Napotkano problem : Blad nawiasow klamrowych! \"{\" - 2 \"}\" - 1\n");
+  // The reader's own line, then the one that names the file for the player.
+  EXPECT_EQ(out.rfind("Napotkano problem : Blad nawiasow klamrowych! \"{\" - 2 \"}\" - 1\n", 0), 0u) << out;
+  EXPECT_NE(out.find("Damaged file"), std::string::npos) << out;
+  EXPECT_NE(out.find("f.dat: its braces do not pair up"), std::string::npos) << out;
   EXPECT_TRUE(f->currentGroup->groupList.empty());
   EXPECT_EQ(f->getString("A::B::k"), "");
 

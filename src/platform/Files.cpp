@@ -147,18 +147,6 @@ FileKind fileKind(const std::string& path) {
   return k;
 }
 
-std::vector<std::string> listFolder(const std::string& path) {
-  std::vector<std::string> names;
-  DIR* d = ::opendir(resolvePath(path).c_str());
-  if (!d) return names;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string n = e->d_name;
-    if (n != "." && n != "..") names.push_back(n);
-  }
-  ::closedir(d);
-  return names;
-}
-
 bool createFolder(const std::string& path) {
   std::string norm = normalizePath(path);
   if (norm.empty()) return false;

@@ -18,9 +18,6 @@ inline bool folderExists(const std::string& path) { return fileKind(path) == Fil
 
 // Creates the folder and any missing parents. True when it exists afterwards.
 bool createFolder(const std::string& path);
-// Names of the entries of a folder (not "." or ".."), unsorted; empty when
-// the folder cannot be read.
-std::vector<std::string> listFolder(const std::string& path);
 std::string currentFolder();
 bool changeFolder(const std::string& path);
 
@@ -69,7 +66,8 @@ inline constexpr const char* kTemporarySuffix = ".tmp";
 // number removed.
 int removeLeftoverTemporaries(const std::string& folder);
 
-// Names of the entries of a folder ("." and ".." left out), sorted.
+// Names of the entries of a folder ("." and ".." left out), sorted; empty
+// when the folder cannot be read.
 std::vector<std::string> listFolder(const std::string& path);
 
 // Renames a damaged file to "<path>.damaged" (or "<path>.N.damaged" when

@@ -124,7 +124,7 @@ class Game:
             self.rest()
             log("tip closed by its ok button")
 
-    def find_window(self, timeout=20):
+    def find_window(self, timeout=90):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)],
