@@ -105,6 +105,7 @@ bool MainMenu::enter(int) {
   demo = playScreen().botPlays;
   popUp().demo = questContinue().demo = modeSelection().demo = demo;
   readySince_ = -1;
+  firstFrame_ = true;
   return true;
 }
 
@@ -195,6 +196,11 @@ void MainMenu::draw() {
   g.setAlpha(1);
   drawGui();
   drawFade();
+  if (firstFrame_) {
+    firstFrame_ = false;
+    if (playfeed::on())
+      playfeed::line("menu shown " + std::to_string(plat::realMicros() / 1000) + " ms after start");
+  }
 }
 
 void MainMenu::closeWith(Command c) {

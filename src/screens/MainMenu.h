@@ -65,6 +65,8 @@ class MainMenu : public Screen {
 
  private:
   int readySince_ = -1;
+  // The first frame of a visit is still to be drawn (the start-up figure).
+  bool firstFrame_ = false;
 };
 
 MainMenu& mainMenu();
