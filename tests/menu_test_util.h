@@ -11,6 +11,7 @@
 #include <string>
 
 #include "TestUtil.h"
+#include "test_screen_util.h"
 #include "app/Globals.h"
 #include "campaign/Profile.h"
 #include "core/FrameClock.h"
@@ -85,13 +86,7 @@ struct MenuTest : ::testing::Test {
     setCurrentProfile(nullptr);
     profileList() = ProfileList();
     userDir = oldUserDir;
-    plat::gfx().setFont(nullptr);
-    FontCache::clearCache();
-    globalFonts().clear();
-    globalThemes().clear();
-    currentTheme() = nullptr;
-    plat::shutdown();
-    plat::setHeadlessRaster(true);
+    shutDownHeadlessScreens();
     plat::changeFolder(here);
   }
 

@@ -9,6 +9,7 @@
 
 #include "screens/ScreenRunner.h"
 #include "TestUtil.h"
+#include "test_screen_util.h"
 #include "core/Canvas.h"
 #include "app/Globals.h"
 #include "screens/SoundManager.h"
@@ -89,13 +90,7 @@ struct OverlayTest : ::testing::Test {
     userDir = oldUserDir;
     desktopWidth = oldDesktopW;
     desktopHeight = oldDesktopH;
-    plat::gfx().setFont(nullptr);
-    FontCache::clearCache();
-    globalFonts().clear();
-    globalThemes().clear();
-    currentTheme() = nullptr;
-    plat::shutdown();
-    plat::setHeadlessRaster(true);
+    shutDownHeadlessScreens();
     plat::changeFolder(here);
   }
 

@@ -22,6 +22,18 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
+// Drops the fonts and themes the screens loaded and ends the headless
+// platform, leaving drawing on for the next test.
+inline void shutDownHeadlessScreens() {
+  plat::gfx().setFont(nullptr);
+  FontCache::clearCache();
+  globalFonts().clear();
+  globalThemes().clear();
+  currentTheme() = nullptr;
+  plat::shutdown();
+  plat::setHeadlessRaster(true);
+}
+
 class HeadlessScreens {
  public:
   TempDir dir;
@@ -65,13 +77,7 @@ class HeadlessScreens {
   void stop() {
     plat::setFrameHook(nullptr);
     userDir = oldUserDir_;
-    plat::gfx().setFont(nullptr);
-    FontCache::clearCache();
-    globalFonts().clear();
-    globalThemes().clear();
-    currentTheme() = nullptr;
-    plat::shutdown();
-    plat::setHeadlessRaster(true);
+    shutDownHeadlessScreens();
     plat::changeFolder(here_);
   }
   // A left click at (x, y) on the frame given, released on the next.
